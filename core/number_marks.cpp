@@ -1,0 +1,26 @@
+#include "core/number_marks.h"
+
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace mevrano {
+
+char MarkOrDefault(const char* setting, char fallback) {
+    if (setting == nullptr || std::strlen(setting) != 1) return fallback;
+    return setting[0];
+}
+
+void LoadNumberMarks() {
+    const locale_t machine = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (machine == static_cast<locale_t>(0)) {
+        DecimalMark = kDefaultDecimalMark;
+        GroupingMark = kDefaultGroupingMark;
+        return;
+    }
+    DecimalMark = MarkOrDefault(nl_langinfo_l(RADIXCHAR, machine), kDefaultDecimalMark);
+    GroupingMark = MarkOrDefault(nl_langinfo_l(THOUSEP, machine), kDefaultGroupingMark);
+    freelocale(machine);
+}
+
+}  // namespace mevrano

@@ -1,0 +1,239 @@
+#include "core/number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+#include "core/errors.h"
+#include "core/number_marks.h"
+
+namespace mevrano {
+namespace {
+
+// ---- reading -----------------------------------------------------------
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exponent reader stops once the exponent reaches this; any digit left
+// over makes the text not a number.
+constexpr int kExponentStop = 500;
+constexpr int kLargestFinitePowerOfTen = 4932;
+constexpr int kLargestExactPowerOfTen = 27;  // 5^27 < 2^64
+
+constexpr std::array<Extended, kLargestExactPowerOfTen + 1> ExactPowersOfTen() {
+    std::array<Extended, kLargestExactPowerOfTen + 1> powers{};
+    Extended p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}
+
+// 10^k correctly rounded, 0 <= k <= 4932; small powers are exact.
+Extended PowerOfTen(int k) {
+    static constexpr auto exact = ExactPowersOfTen();
+    if (k <= kLargestExactPowerOfTen) return exact[k];
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const std::string text = "1e" + std::to_string(k);
+    return strtold_l(text.c_str(), nullptr, c);
+}
+
+// Below this power any finite value scales to less than half the smallest
+// subnormal.
+constexpr long kVanishingPower = -(kLargestFinitePowerOfTen + 4951 + 2);
+
+// value × 10^power for a finite non-zero integer value, each step rounding
+// once, so the whole is within about one unit in the last place. An overflow
+// comes back as infinity.
+Extended ScaleByPowerOfTen(Extended value, long power) {
+    if (power > kLargestFinitePowerOfTen) return HUGE_VALL;
+    if (power < kVanishingPower) return 0;
+    if (power >= 0) return value * PowerOfTen(power);
+    int divisor = static_cast<int>(-power);
+    if (divisor > kLargestFinitePowerOfTen) {
+        // The smaller division first, so that only the last one can fall
+        // below the normal range.
+        value /= PowerOfTen(divisor - kLargestFinitePowerOfTen);
+        divisor = kLargestFinitePowerOfTen;
+    }
+    return value / PowerOfTen(divisor);
+}
+
+struct NumberSyntax {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    int exponent = 0;
+};
+
+// Scans the text; false when it is not a number.
+bool Scan(std::string_view text, char decimalMark, NumberSyntax& syntax) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto skipSpaces = [&] {
+        while (i < n && text[i] == ' ') ++i;
+    };
+    auto digitsFrom = [&](std::size_t start) {
+        while (i < n && IsDigit(text[i])) ++i;
+        return text.substr(start, i - start);
+    };
+
+    skipSpaces();
+    if (i < n && (text[i] == '+' || text[i] == '-')) syntax.negative = text[i++] == '-';
+    syntax.integerDigits = digitsFrom(i);
+    bool consumed = !syntax.integerDigits.empty();
+    if (i < n && text[i] == decimalMark) {
+        ++i;
+        consumed = true;
+        syntax.fractionDigits = digitsFrom(i);
+    }
+    if (!consumed) return false;
+
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        while (i < n && IsDigit(text[i]) && syntax.exponent < kExponentStop)
+            syntax.exponent = syntax.exponent * 10 + (text[i++] - '0');
+        if (negativeExponent) syntax.exponent = -syntax.exponent;
+    }
+    skipSpaces();
+    return i == n;
+}
+
+// ---- writing -----------------------------------------------------------
+
+constexpr int kImageDigits = 18;
+
+// A value's significant digits, rounded as the formats want them.
+struct DecimalImage {
+    std::string digits;  // no leading or trailing zeros; empty for zero
+    int exponent = 0;    // 10^(exponent-1) <= |value| < 10^exponent
+    bool negative = false;
+};
+
+// The correctly rounded 18 significant digits of a normal value, then cut to
+// the digits the format wants with half-up rounding on those 18 digits.
+DecimalImage MakeImage(Extended value, int precision, int decimals) {
+    DecimalImage image;
+    if (!std::isnormal(value)) return image;  // zero and subnormals show as zero
+
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      std::fabs(value), std::chars_format::scientific,
+                                      kImageDigits - 1);
+    // "d.ddddddddddddddddde±x"
+    std::string digits(1, buffer[0]);
+    digits.append(buffer.data() + 2, kImageDigits - 1);
+    const char* exponentText = buffer.data() + 2 + (kImageDigits - 1) + 1;
+    int exponent = 0;
+    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), result.ptr, exponent);
+    image.exponent = exponent + 1;
+    image.negative = std::signbit(value);
+
+    int keep = image.exponent + decimals;
+    if (keep < 0) return DecimalImage{};
+    if (keep > precision) keep = precision;
+    if (keep < kImageDigits) {
+        const bool roundUp = digits[keep] >= '5';
+        digits.resize(keep);
+        if (roundUp) {
+            int i = keep - 1;
+            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                digits = "1";
+                ++image.exponent;
+            }
+        }
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    image.digits = std::move(digits);
+    return image;
+}
+
+constexpr int kResultPrecision = 7;
+constexpr int kUnlimitedDecimals = 9999;
+constexpr int kLargestPlainExponent = 7;
+constexpr int kSmallestPlainExponent = -3;
+
+}  // namespace
+
+Extended ParseNumber(std::string_view text, char decimalMark) {
+    NumberSyntax syntax;
+    if (!Scan(text, decimalMark, syntax)) throw ConversionError(text);
+
+    Extended value = 0;
+    for (std::string_view part : {syntax.integerDigits, syntax.fractionDigits})
+        for (char digit : part) value = value * 10 + (digit - '0');
+    if (!std::isfinite(value)) throw ConversionError(text);
+    // Zero stays zero whatever the exponent: 0e4999 is a number.
+    if (value != 0) {
+        const long power = long{syntax.exponent} - static_cast<long>(syntax.fractionDigits.size());
+        value = ScaleByPowerOfTen(value, power);
+        if (!std::isfinite(value)) throw ConversionError(text);
+    }
+    return syntax.negative ? -value : value;
+}
+
+Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalMark); }
+
+std::string FormatResult(Extended value, char decimalMark) {
+    const DecimalImage image = MakeImage(value, kResultPrecision, kUnlimitedDecimals);
+    const std::string& d = image.digits;
+    const int k = static_cast<int>(d.size());
+    const int e = image.exponent;
+
+    std::string text = image.negative ? "-" : "";
+    if (e > kLargestPlainExponent || e < kSmallestPlainExponent) {
+        text += d[0];
+        if (k > 1) {
+            text += decimalMark;
+            text.append(d, 1);
+        }
+        text += 'E';
+        text += std::to_string(e - 1);
+    } else if (e <= 0) {
+        text += '0';
+        if (k > 0) {
+            text += decimalMark;
+            text.append(-e, '0');
+            text += d;
+        }
+    } else {
+        text.append(d, 0, e);
+        if (k < e) text.append(e - k, '0');
+        if (k > e) {
+            text += decimalMark;
+            text.append(d, e);
+        }
+    }
+    return text;
+}
+
+std::string FormatResult(Extended value) { return FormatResult(value, DecimalMark); }
+
+std::string FormatKilobytes(Extended value, char groupingMark) {
+    const DecimalImage image = MakeImage(value, kImageDigits, 0);
+    std::string integer = image.digits;
+    if (!integer.empty()) integer.append(image.exponent - integer.size(), '0');
+
+    std::string text = (image.negative && !integer.empty()) ? "-" : "";
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        text += integer[i];
+        const std::size_t following = integer.size() - 1 - i;
+        if (following > 0 && following % 3 == 0) text += groupingMark;
+    }
+    return text + " KB";
+}
+
+std::string FormatKilobytes(Extended value) { return FormatKilobytes(value, GroupingMark); }
+
+std::string FormatPercent(long long value) { return std::to_string(value) + " %"; }
+
+}  // namespace mevrano

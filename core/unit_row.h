@@ -1,0 +1,13 @@
+// One row of a unit table.
+#pragma once
+
+#include <string_view>
+
+namespace mevrano {
+
+struct UnitRow {
+    std::string_view name;    // exactly as the unit lists show it (UTF-8)
+    std::string_view factor;  // decimal notation; empty for temperature
+};
+
+}  // namespace mevrano
