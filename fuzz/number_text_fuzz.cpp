@@ -1,0 +1,89 @@
+// Feeds arbitrary bytes to ParseNumber under both decimal marks and checks
+// that whatever FormatResult writes is a well-formed result text, and that
+// the conversion error is the only exception that ever leaves the parse.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/errors.h"
+#include "core/number_text.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::string_view text) {
+    std::fprintf(stderr, "invariant broken: %s in \"%.*s\"\n", what, static_cast<int>(text.size()),
+                 text.data());
+    std::abort();
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The shape -?D+(M D+)?(E-?D+)? with at most seven significant digits in the
+// part before the exponent. Blanks, '+', the other mark and a mark without a
+// digit after it all fail the shape.
+void CheckResultText(const std::string& out, char mark) {
+    if (out.empty()) Fail("empty result", out);
+    std::size_t i = 0;
+    if (out[i] == '-') ++i;
+    int significant = 0;
+    bool leadingZeros = true;
+    auto readDigits = [&](const char* what) {
+        const std::size_t start = i;
+        for (; i < out.size() && IsDigit(out[i]); ++i) {
+            if (out[i] != '0') leadingZeros = false;
+            if (!leadingZeros) ++significant;
+        }
+        if (i == start) Fail(what, out);
+    };
+    readDigits("no digit where the number starts");
+    if (i < out.size() && out[i] == mark) {
+        ++i;
+        readDigits("decimal mark without a digit after it");
+        if (out[i - 1] == '0') Fail("trailing zero after the decimal mark", out);
+    }
+    if (significant > 7) Fail("more than seven significant digits", out);
+    if (i < out.size() && out[i] == 'E') {
+        ++i;
+        if (i < out.size() && out[i] == '-') ++i;
+        const std::size_t start = i;
+        for (; i < out.size() && IsDigit(out[i]); ++i) {}
+        if (i == start) Fail("exponent without digits", out);
+        if (out[start] == '0') Fail("exponent with a leading zero", out);
+    }
+    if (i != out.size()) Fail("unexpected character (blank, '+', grouping mark ...)", out);
+}
+
+void CheckConversionMessage(const mevrano::ConversionError& e, std::string_view text) {
+    std::string expected = "'";
+    expected += text;
+    expected += "' is not a valid floating point value";
+    if (expected.size() > mevrano::ConversionError::kMessageLimit)
+        expected = "Format result longer than 4096 characters";
+    // what() is a C string: a text holding a NUL byte shows only up to it.
+    expected.resize(std::string_view(expected).find('\0') == std::string_view::npos
+                        ? expected.size()
+                        : std::string_view(expected).find('\0'));
+    if (expected != e.what()) Fail("conversion error message does not quote the text", text);
+}
+
+void RunWithMark(std::string_view text, char mark) {
+    try {
+        CheckResultText(mevrano::FormatResult(mevrano::ParseNumber(text, mark), mark), mark);
+    } catch (const mevrano::ConversionError& e) {
+        CheckConversionMessage(e, text);
+    } catch (...) {
+        Fail("an exception other than the conversion error escaped", text);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    RunWithMark(text, '.');
+    RunWithMark(text, ',');
+    return 0;
+}
