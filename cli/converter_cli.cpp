@@ -1,0 +1,203 @@
+#include "cli/converter_cli.h"
+
+#include <charconv>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/conversion.h"
+#include "core/errors.h"
+
+namespace mevrano::cli {
+namespace {
+
+constexpr std::string_view kProgram = "mevrano-convert";
+
+constexpr std::string_view kHelp =
+    "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]\n"
+    "       mevrano-convert --batch\n"
+    "       mevrano-convert --list [CATEGORY]\n"
+    "       mevrano-convert --help\n"
+    "\n"
+    "Converts each VALUE from unit FROM to unit TO of CATEGORY and prints one line\n"
+    "per value, as the window's output box shows it. Without VALUE, reads one value\n"
+    "per line from standard input. CATEGORY is a code 1 to 39 or a caption (길이);\n"
+    "FROM and TO are a unit name exactly as listed or a 0-based unit index.\n"
+    "\n"
+    "--batch   reads lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE from standard input;\n"
+    "          VALUE is everything after the third tab.\n"
+    "--list    lists the categories (code, caption, unit count), or with CATEGORY\n"
+    "          its units (index, name), tab-separated.\n"
+    "\n"
+    "An empty value gives an empty line; a value that does not convert gives\n"
+    "\"error: \" and the error's message. The decimal mark is the locale's.\n"
+    "Exit status: 0 all converted, 1 some value failed, 2 bad arguments or lines.\n";
+
+// Whole text as a non-negative decimal number, nothing else.
+std::optional<int> ParseIndex(std::string_view text) {
+    int index = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, index);
+    if (text.empty() || error != std::errc() || stop != end || text.front() == '-') return std::nullopt;
+    return index;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// Values a user types at the terminal or a script pipes in: one per line.
+bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out) {
+    bool anyFailed = false;
+    std::string line;
+    while (std::getline(in, line)) {
+        bool failed = false;
+        out << ConvertLine(units, WithoutLineEnd(line), failed) << '\n';
+        anyFailed |= failed;
+    }
+    return anyFailed;
+}
+
+int ConvertArguments(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out) {
+    const UnitPair units = ResolveUnitPair(arguments[0], arguments[1], arguments[2]);
+    const auto values = arguments.subspan(3);
+    if (values.empty()) return ConvertLines(units, in, out) ? kExitValueFailed : kExitOk;
+    bool anyFailed = false;
+    for (const std::string_view value : values) {
+        bool failed = false;
+        out << ConvertLine(units, value, failed) << '\n';
+        anyFailed |= failed;
+    }
+    return anyFailed ? kExitValueFailed : kExitOk;
+}
+
+// A bad line still gets its output line, so that output stays aligned with
+// input; the exit code tells the script after all lines are done.
+int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+    int exitCode = kExitOk;
+    std::string line;
+    for (long long number = 1; std::getline(in, line); ++number) {
+        try {
+            const BatchLine fields = SplitBatchLine(WithoutLineEnd(line));
+            const UnitPair units = ResolveUnitPair(fields.category, fields.from, fields.to);
+            bool failed = false;
+            out << ConvertLine(units, fields.value, failed) << '\n';
+            if (failed && exitCode == kExitOk) exitCode = kExitValueFailed;
+        } catch (const UsageError& e) {
+            out << "error: " << e.what() << '\n';
+            err << kProgram << ": line " << number << ": " << e.what() << '\n';
+            exitCode = kExitUsage;
+        }
+    }
+    return exitCode;
+}
+
+void ListCategories(std::ostream& out) {
+    for (const Category& category : Categories())
+        out << category.code << '\t' << category.caption << '\t' << category.units.size() << '\n';
+}
+
+void ListUnits(const Category& category, std::ostream& out) {
+    for (std::size_t i = 0; i < category.units.size(); ++i)
+        out << i << '\t' << category.units[i].name << '\n';
+}
+
+int RunOption(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+    const std::string_view option = arguments[0];
+    const std::size_t extra = arguments.size() - 1;
+    if (option == "--help" || option == "-h") {
+        out << kHelp;
+        return kExitOk;
+    }
+    if (option == "--list" && extra == 0) {
+        ListCategories(out);
+        return kExitOk;
+    }
+    if (option == "--list" && extra == 1) {
+        ListUnits(ResolveCategory(arguments[1]), out);
+        return kExitOk;
+    }
+    if (option == "--list") throw UsageError("--list takes at most one CATEGORY");
+    if (option == "--batch" && extra == 0) return ConvertBatch(in, out, err);
+    if (option == "--batch") throw UsageError("--batch takes no arguments; it reads standard input");
+    throw UsageError("unknown option " + Quoted(option));
+}
+
+}  // namespace
+
+const Category& ResolveCategory(std::string_view argument) {
+    if (const auto code = FindCategoryCode(argument)) return CategoryByCode(*code);
+    if (const auto code = ParseIndex(argument); code && *code >= 1 && *code <= kCategoryCount)
+        return CategoryByCode(*code);
+    throw UsageError("unknown category " + Quoted(argument) +
+                     " (a code 1 to 39 or a caption; see --list)");
+}
+
+int ResolveUnit(const Category& category, std::string_view argument) {
+    if (const auto index = FindUnitIndex(category, argument)) return *index;
+    if (const auto index = ParseIndex(argument); index && *index <= category.HighestIndex())
+        return *index;
+    throw UsageError("unknown unit " + Quoted(argument) + " in category " +
+                     std::string(category.caption) + " (see --list " + std::to_string(category.code) +
+                     ")");
+}
+
+UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::string_view to) {
+    const Category& resolved = ResolveCategory(category);
+    return {&resolved, ResolveUnit(resolved, from), ResolveUnit(resolved, to)};
+}
+
+std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed) {
+    try {
+        failed = false;
+        return ConvertText(*units.category, units.from, units.to, value);
+    } catch (const MevranoError& e) {
+        failed = true;
+        return "error: " + e.DisplayText();
+    }
+}
+
+BatchLine SplitBatchLine(std::string_view line) {
+    std::string_view fields[3];
+    std::string_view rest = line;
+    for (std::string_view& field : fields) {
+        const std::size_t tab = rest.find('\t');
+        if (tab == std::string_view::npos)
+            throw UsageError("malformed batch line " + Quoted(line) +
+                             " (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)");
+        field = rest.substr(0, tab);
+        rest.remove_prefix(tab + 1);
+    }
+    return {fields[0], fields[1], fields[2], rest};
+}
+
+std::string_view WithoutLineEnd(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+    int exitCode = kExitUsage;
+    try {
+        if (arguments.empty())
+            throw UsageError("missing arguments (see --help)");
+        if (arguments[0].starts_with("-"))
+            exitCode = RunOption(arguments, in, out, err);
+        else if (arguments.size() < 3)
+            throw UsageError("expected CATEGORY FROM TO [VALUE...] (see --help)");
+        else
+            exitCode = ConvertArguments(arguments, in, out);
+    } catch (const UsageError& e) {
+        err << kProgram << ": " << e.what() << '\n';
+        return kExitUsage;
+    }
+    out.flush();
+    if (!out) {
+        err << kProgram << ": cannot write the output\n";
+        return kExitValueFailed;
+    }
+    return exitCode;
+}
+
+}  // namespace mevrano::cli

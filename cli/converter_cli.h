@@ -1,0 +1,59 @@
+// mevrano-convert: the converter's text in and out of a script. Reads
+// arguments and lines, calls the core, writes one output line per value.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/catalogue.h"
+
+namespace mevrano::cli {
+
+enum ExitCode : int { kExitOk = 0, kExitValueFailed = 1, kExitUsage = 2 };
+
+// A bad argument or batch line; the message names what was wrong.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What one conversion request names: a category and two of its units.
+struct UnitPair {
+    const Category* category;
+    int from;
+    int to;
+};
+
+// A caption exactly as shown ("길이") or a code 1 to 39. Throws UsageError.
+const Category& ResolveCategory(std::string_view argument);
+
+// A unit name exactly as listed or a 0-based index. Throws UsageError.
+int ResolveUnit(const Category& category, std::string_view argument);
+
+UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::string_view to);
+
+// The line the output box would show for the value text, or "error: " and
+// the error's display text. Sets `failed` when the value did not convert.
+std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed);
+
+// CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE, VALUE being everything after the third
+// tab. Throws UsageError for a line with fewer than three tabs.
+struct BatchLine {
+    std::string_view category;
+    std::string_view from;
+    std::string_view to;
+    std::string_view value;
+};
+BatchLine SplitBatchLine(std::string_view line);
+
+// A line as read, less the carriage return of a CRLF line ending.
+std::string_view WithoutLineEnd(std::string_view line);
+
+// The whole program: arguments without the program name. Returns the exit code.
+int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+        std::ostream& err);
+
+}  // namespace mevrano::cli
