@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Times mevrano-convert --batch over generated batch lines beside the plain
+# C++ floor (batch_floor), and shows peak memory for a small and a large run:
+# the two peaks should be about equal, since the converter streams.
+# Usage: bench/batch_throughput.sh [BUILD_DIR] [LINES]   (default: build-cli, 1000000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-cli}
+lines=${2:-1000000}
+convert="$build/cli/mevrano-convert"
+floor="$build/bench/batch_floor"
+for program in "$convert" "$floor"; do
+  [ -x "$program" ] || { echo "missing $program: build targets mevrano-convert and batch_floor" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Mixed categories, units by name and by index, values in plain and
+# scientific form, negatives, a blank value and a few bad texts.
+generate() {
+  awk -v n="$1" 'BEGIN {
+    srand(7);
+    split("1\tinch\tcm|길이\t해리\tmeter|2\t0\t3|15\t0\t1|온도\t2\t3|10\t9\t2|13\t1\t4|9\t0\t1|26\t0\t1|39\t1\t0", pairs, "|");
+    split("1234.5678|-0.5|1e3|2.5e-3|  42 |.5|6.02214E23|1e-300|abc|", values, "|");
+    for (i = 0; i < n; i++) {
+      p = pairs[1 + int(rand() * 10)];
+      v = values[1 + int(rand() * 10)];
+      if (v == "1234.5678") v = sprintf("%.6f", rand() * 1e6);
+      printf "%s\t%s\n", p, v;
+    }
+  }'
+}
+
+# Wall seconds and peak RSS (KB) of one run, its output discarded.
+measure() {
+  local input=$1; shift
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f '%e %M' -o "$work/time" "$@" < "$input" > /dev/null || true
+    tail -n 1 "$work/time"  # after any "exited with non-zero status" line
+  else
+    local start end
+    start=$(date +%s.%N)
+    "$@" < "$input" > /dev/null || true
+    end=$(date +%s.%N)
+    echo "$(echo "$end - $start" | bc) ?"
+  fi
+}
+
+report() {
+  local name=$1 count=$2 seconds=$3 rss=$4
+  awk -v name="$name" -v n="$count" -v s="$seconds" -v rss="$rss" 'BEGIN {
+    rate = (s > 0) ? n / s : 0;
+    per = (n > 0) ? s * 1e9 / n : 0;
+    printf "%-16s %9d lines %8.2f s %12.0f lines/s %8.0f ns/line  peak RSS %s KB\n", name, n, s, rate, per, rss
+  }'
+}
+
+small=10000
+generate "$small" > "$work/small.tsv"
+generate "$lines" > "$work/large.tsv"
+
+for size in small large; do
+  count=$([ "$size" = small ] && echo "$small" || echo "$lines")
+  read -r seconds rss < <(measure "$work/$size.tsv" "$convert" --batch)
+  report mevrano-convert "$count" "$seconds" "$rss"
+  read -r seconds rss < <(measure "$work/$size.tsv" "$floor")
+  report batch_floor "$count" "$seconds" "$rss"
+done
