@@ -1,0 +1,96 @@
+// The helpers behind mevrano-convert's arguments and batch lines.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "cli/converter_cli.h"
+
+namespace mevrano::cli {
+namespace {
+
+TEST(ResolveCategory, AcceptsCodesAndCaptionsAndRejectsTheRest) {
+    struct Case {
+        std::string_view argument;
+        int code;  // 0: a usage error
+    };
+    const Case cases[] = {
+        {"1", 1}, {"39", 39}, {"길이", 1}, {"온도", 15}, {"각속도", 20},
+        {"0", 0}, {"40", 0}, {"-1", 0}, {"+1", 0}, {" 1", 0}, {"1 ", 0}, {"01x", 0},
+        {"", 0}, {"길", 0}, {"길이 ", 0}, {"99999999999999999999", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("argument '") + std::string(c.argument) + "'");
+        if (c.code == 0) {
+            EXPECT_THROW(ResolveCategory(c.argument), UsageError);
+        } else {
+            EXPECT_EQ(ResolveCategory(c.argument).code, c.code);
+        }
+    }
+}
+
+TEST(ResolveUnit, AcceptsNamesAndIndicesWithinTheCategory) {
+    const Category& length = CategoryByCode(1);
+    struct Case {
+        std::string_view argument;
+        int index;  // -1: a usage error
+    };
+    const Case cases[] = {
+        {"inch", 6}, {"cm", 3}, {"해리", 26}, {"0", 0}, {"26", 26}, {"6", 6},
+        {"27", -1}, {"-1", -1}, {"Inch", -1}, {" inch", -1}, {"", -1}, {"6.0", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("argument '") + std::string(c.argument) + "'");
+        if (c.index < 0) {
+            EXPECT_THROW(ResolveUnit(length, c.argument), UsageError);
+        } else {
+            EXPECT_EQ(ResolveUnit(length, c.argument), c.index);
+        }
+    }
+}
+
+TEST(SplitBatchLine, ValueIsEverythingAfterTheThirdTab) {
+    struct Case {
+        std::string_view line;
+        BatchLine fields;
+    };
+    const Case cases[] = {
+        {"1\tinch\tcm\t100", {"1", "inch", "cm", "100"}},
+        {"1\tinch\tcm\t", {"1", "inch", "cm", ""}},
+        {"1\tinch\tcm\t 1 \t2\t", {"1", "inch", "cm", " 1 \t2\t"}},
+        {"\t\t\t", {"", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("line '") + std::string(c.line) + "'");
+        const BatchLine fields = SplitBatchLine(c.line);
+        EXPECT_EQ(fields.category, c.fields.category);
+        EXPECT_EQ(fields.from, c.fields.from);
+        EXPECT_EQ(fields.to, c.fields.to);
+        EXPECT_EQ(fields.value, c.fields.value);
+    }
+}
+
+TEST(SplitBatchLine, FewerThanThreeTabsIsAUsageErrorQuotingTheLine) {
+    for (const std::string_view line : {"", "1 inch cm 100", "1\tinch\tcm", "1\tinch cm 100"}) {
+        SCOPED_TRACE(std::string("line '") + std::string(line) + "'");
+        try {
+            SplitBatchLine(line);
+            ADD_FAILURE() << "no error";
+        } catch (const UsageError& e) {
+            EXPECT_NE(std::string_view(e.what()).find("'" + std::string(line) + "'"), std::string_view::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(WithoutLineEnd, DropsOnlyOneTrailingCarriageReturn) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"5", "5"}, {"5\r", "5"}, {"5\r\r", "5\r"}, {"\r5", "\r5"}, {"", ""}, {"\r", ""},
+    };
+    for (const auto& [line, expected] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(line)));
+        EXPECT_EQ(WithoutLineEnd(line), expected);
+    }
+}
+
+}  // namespace
+}  // namespace mevrano::cli

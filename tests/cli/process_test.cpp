@@ -1,0 +1,233 @@
+// mevrano-convert run as a process: arguments, standard input, output lines,
+// messages and exit codes, as a script sees them.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A scratch directory of its own for one run, removed afterwards.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = (fs::temp_directory_path() / "mevrano-cli-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~ScratchDir() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Runs the converter with the arguments, standard input from a file holding
+// `input`, and the environment plus `environment` (NAME=value entries, which
+// take precedence over inherited ones of the same name).
+Outcome RunConverter(const std::vector<std::string>& arguments, const std::string& input,
+                     const std::vector<std::string>& environment) {
+    ScratchDir scratch;
+    const fs::path in = scratch.path() / "in", out = scratch.path() / "out", err = scratch.path() / "err";
+    std::ofstream(in, std::ios::binary) << input;
+
+    std::vector<std::string> argv{MEVRANO_CONVERT_PROGRAM};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argp;
+    for (std::string& a : argv) argp.push_back(a.data());
+    argp.push_back(nullptr);
+
+    std::vector<std::string> env(environment);
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool overridden = false;
+        for (const std::string& o : environment) overridden |= o.starts_with(name);
+        if (!overridden) env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argp[0], &files, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
+
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Outcome outcome;
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.out = ReadFile(out);
+    outcome.err = ReadFile(err);
+    return outcome;
+}
+
+const std::vector<std::string> kPointLocale{"LC_ALL=C"};
+const std::vector<std::string> kCommaLocale{"LOCPATH=" MEVRANO_TEST_LOCALE_DIR, "LC_ALL=de_DE.UTF-8"};
+
+struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;    // standard input
+    std::string out;      // the whole standard output, or with outExcerpt a part of it
+    int exitCode;
+    std::string err = {};  // a part of standard error; empty: no message at all
+    bool outExcerpt = false;
+    std::vector<std::string> environment = kPointLocale;
+};
+
+void Check(const Case& c) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = RunConverter(c.arguments, c.input, c.environment);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    if (c.outExcerpt) {
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << "output:\n" << run.out;
+    } else {
+        EXPECT_EQ(run.out, c.out);
+    }
+    if (c.err.empty()) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << "messages:\n" << run.err;
+    }
+}
+
+TEST(ConverterProcess, ConvertsValuesGivenAsArguments) {
+    const Case cases[] = {
+        {"code and unit names", {"1", "inch", "cm", "100"}, "", "254\n", 0},
+        {"caption and unit indices", {"길이", "6", "3", "100"}, "", "254\n", 0},
+        {"Korean unit name", {"길이", "해리", "meter", "1"}, "", "1851.999\n", 0},
+        {"angular velocity", {"각속도", "Hz", "rpm", "1"}, "", "59.99998\n", 0},
+        {"temperature", {"온도", "0", "1", "100"}, "", "212\n", 0},
+        {"several values", {"1", "inch", "cm", "1", "2.5", "-4"}, "", "2.54\n6.35\n-10.16\n", 0},
+        {"a negative value is not an option", {"1", "inch", "cm", "-1"}, "", "-2.54\n", 0},
+        {"empty value gives an empty line", {"1", "inch", "cm", "", "1"}, "", "\n2.54\n", 0},
+        {"failed value, later values still done", {"1", "inch", "cm", "abc", "1"}, "",
+         "error: 'abc' is not a valid floating point value.\n2.54\n", 1},
+        {"blanks are the parse's to judge", {"1", "inch", "cm", " 1 ", "1 000"}, "",
+         "2.54\nerror: '1 000' is not a valid floating point value.\n", 1},
+        {"overflow", {"1", "inch", "cm", "1e4932"}, "", "error: Floating point overflow.\n", 1},
+        {"arguments ignore standard input", {"1", "inch", "cm", "1"}, "2\n", "2.54\n", 0},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(ConverterProcess, ReadsOneValuePerLineWithoutValueArguments) {
+    const Case cases[] = {
+        {"values, an empty line, a bad one", {"1", "inch", "cm"}, "1\n\nabc\n2\n",
+         "2.54\n\nerror: 'abc' is not a valid floating point value.\n5.08\n", 1},
+        {"last line without a newline", {"1", "inch", "cm"}, "1\n2", "2.54\n5.08\n", 0},
+        {"CRLF line endings", {"1", "inch", "cm"}, "1\r\n2\r\n", "2.54\n5.08\n", 0},
+        {"no input, no output", {"1", "inch", "cm"}, "", "", 0},
+        {"a tab is not skipped", {"1", "inch", "cm"}, "\t5\n",
+         "error: '\t5' is not a valid floating point value.\n", 1},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(ConverterProcess, BatchGivesOneLinePerInputLine) {
+    const Case cases[] = {
+        {"codes, captions, names and indices", {"--batch"},
+         "1\tinch\tcm\t100\n길이\t해리\tmeter\t1\n20\t2\t5\t1\n온도\t섭씨[C]\t화씨[F]\t-40\n",
+         "254\n1851.999\n59.99998\n-40\n", 0},
+        {"empty value", {"--batch"}, "1\tinch\tcm\t\n1\tinch\tcm\t1\n", "\n2.54\n", 0},
+        {"value holding blanks and a tab", {"--batch"}, "1\tinch\tcm\t 2 \n1\tinch\tcm\t1\t2\n1\tinch\tcm\t1\n",
+         "5.08\nerror: '1\t2' is not a valid floating point value.\n2.54\n", 1},
+        {"CRLF line endings", {"--batch"}, "1\tinch\tcm\t1\r\n1\tinch\tcm\t2\r\n", "2.54\n5.08\n", 0},
+        {"malformed line keeps the others aligned", {"--batch"},
+         "1\tinch\tcm\t1\n1\tinch cm 1\n1\tinch\tcm\t2\n",
+         "2.54\nerror: malformed batch line '1\tinch cm 1' (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)\n5.08\n",
+         2, "line 2: malformed batch line"},
+        {"empty line is malformed", {"--batch"}, "1\tinch\tcm\t1\n\n", "2.54\nerror: malformed batch line", 2,
+         "line 2: malformed batch line", true},
+        {"unknown category", {"--batch"}, "1\tinch\tcm\t1\n길\tinch\tcm\t1\n", "2.54\nerror: unknown category", 2,
+         "line 2: unknown category '길'", true},
+        {"unknown unit", {"--batch"}, "1\tinch\tinches\t1\n", "error: unknown unit", 2,
+         "line 1: unknown unit 'inches' in category 길이", true},
+        {"usage error outranks a failed value", {"--batch"}, "1\tinch\tcm\tx\n1\tinch\t99\t1\n",
+         "error: 'x' is not a valid floating point value.\nerror: unknown unit '99'", 2, "line 2:", true},
+        {"arguments after --batch", {"--batch", "1"}, "", "", 2, "--batch takes no arguments"},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(ConverterProcess, RejectsBadArgumentsNamingThem) {
+    const Case cases[] = {
+        {"no arguments", {}, "", "", 2, "missing arguments"},
+        {"too few arguments", {"1", "inch"}, "", "", 2, "expected CATEGORY FROM TO"},
+        {"unknown option", {"--frobnicate"}, "", "", 2, "unknown option '--frobnicate'"},
+        {"category code out of range", {"40", "0", "1", "1"}, "", "", 2, "unknown category '40'"},
+        {"unknown caption", {"길", "0", "1", "1"}, "", "", 2, "unknown category '길'"},
+        {"unknown unit name", {"1", "inch", "inches", "1"}, "", "", 2, "unknown unit 'inches' in category 길이"},
+        {"unit index past the last", {"1", "27", "0", "1"}, "", "", 2, "unknown unit '27'"},
+        {"unit name from another category", {"온도", "inch", "0", "1"}, "", "", 2, "unknown unit 'inch'"},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(ConverterProcess, ListsAndHelps) {
+    const Case cases[] = {
+        {"categories", {"--list"}, "", "1\t길이\t27\n2\t면적\t22\n", 0, "", true},
+        {"the last category", {"--list"}, "", "39\t자기장\t3\n", 0, "", true},
+        {"units of a category", {"--list", "온도"}, "", "0\t섭씨[C]\n1\t화씨[F]\n2\t절대[K]\n3\t랭킨[R]\n", 0},
+        {"units by code", {"--list", "1"}, "", "26\t해리\n", 0, "", true},
+        {"unknown category", {"--list", "0"}, "", "", 2, "unknown category '0'"},
+        {"too many arguments", {"--list", "1", "2"}, "", "", 2, "--list takes at most one CATEGORY"},
+        {"help", {"--help"}, "", "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]", 0, "", true},
+        {"help names batch", {"--help"}, "", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE", 0, "", true},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(ConverterProcess, ListHasOneLinePerCategory) {
+    const Outcome run = RunConverter({"--list"}, "", kPointLocale);
+    std::istringstream lines(run.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) ++count;
+    EXPECT_EQ(count, 39);
+}
+
+TEST(ConverterProcess, UsesTheLocaleDecimalMark) {
+    const Case cases[] = {
+        {"comma reads and writes", {"1", "inch", "cm", "1,5", "1.5"}, "",
+         "3,81\nerror: '1.5' is not a valid floating point value.\n", 1, "", false, kCommaLocale},
+        {"comma in batch", {"--batch"}, "1\tinch\tcm\t1,5\n", "3,81\n", 0, "", false, kCommaLocale},
+        {"comma in scientific form", {"1", "inch", "cm", "1,5e10"}, "", "3,81E10\n", 0, "", false, kCommaLocale},
+        {"point locale rejects the comma", {"1", "inch", "cm", "1,5"}, "",
+         "error: '1,5' is not a valid floating point value.\n", 1},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+}  // namespace
