@@ -62,6 +62,8 @@ TEST(ParseNumber, InputTexts) {
         {"1e4932", "1E4932"},
         {"1e-4999", "0"},
         {"-1e-4999", "0"},
+        {"0e4999", "0"},  // zero needs no scaling, so a huge exponent cannot overflow it
+        {"0.000e4999", "0"},
         {"3.4E-4932", "3.4E-4932"},
         {"1.5e-4940", "0"},  // subnormal: accepted, shown as zero
         {"0.000000000000000000000000000001e30", "1"},
