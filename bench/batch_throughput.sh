@@ -50,9 +50,10 @@ measure() {
 report() {
   local name=$1 count=$2 seconds=$3 rss=$4
   awk -v name="$name" -v n="$count" -v s="$seconds" -v rss="$rss" 'BEGIN {
-    rate = (s > 0) ? n / s : 0;
-    per = (n > 0) ? s * 1e9 / n : 0;
-    printf "%-16s %9d lines %8.2f s %12.0f lines/s %8.0f ns/line  peak RSS %s KB\n", name, n, s, rate, per, rss
+    if (s > 0)
+      printf "%-16s %9d lines %8.2f s %12.0f lines/s %8.0f ns/line  peak RSS %s KB\n", name, n, s, n / s, s * 1e9 / n, rss
+    else
+      printf "%-16s %9d lines   (too quick to time)                   peak RSS %s KB\n", name, n, rss
   }'
 }
 
