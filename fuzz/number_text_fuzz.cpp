@@ -69,9 +69,32 @@ void CheckConversionMessage(const mevrano::ConversionError& e, std::string_view 
     if (expected != e.what()) Fail("conversion error message does not quote the text", text);
 }
 
+// The decimal exponent a result text writes after "E", or 0.
+int WrittenExponent(const std::string& out) {
+    const std::size_t e = out.find('E');
+    return e == std::string::npos ? 0 : std::atoi(out.c_str() + e + 1);
+}
+
+// A result text read back shows itself again, except where its rounding
+// crossed an end of the extended range: past the largest value it no longer
+// parses, and below the smallest normal value it may read as a subnormal,
+// shown as 0.
+void CheckReadsBack(const std::string& out, char mark) {
+    std::string again;
+    try {
+        again = mevrano::FormatResult(mevrano::ParseNumber(out, mark), mark);
+    } catch (const mevrano::ConversionError&) {
+        if (WrittenExponent(out) != 4932) Fail("result text does not read back", out);
+        return;
+    }
+    if (again != out && WrittenExponent(out) > -4931) Fail("result text reads back as another", out);
+}
+
 void RunWithMark(std::string_view text, char mark) {
     try {
-        CheckResultText(mevrano::FormatResult(mevrano::ParseNumber(text, mark), mark), mark);
+        const std::string out = mevrano::FormatResult(mevrano::ParseNumber(text, mark), mark);
+        CheckResultText(out, mark);
+        CheckReadsBack(out, mark);
     } catch (const mevrano::ConversionError& e) {
         CheckConversionMessage(e, text);
     } catch (...) {
