@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-nanum-coding fontconfig
   locales
-  xvfb xauth x11-utils x11-apps netpbm
+  xvfb xauth x11-utils x11-apps netpbm xdotool
   clang libclang-rt-14-dev
 )
 missing=()

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Pictures of the real window, taken in a private virtual X display.
+#
+#   tools/screenshot.sh [-b BUILD_DIR] [-o OUT_DIR] [NAME=KEYS ...]
+#
+# Writes OUT_DIR/startup.png (the window as it first shows) and
+# OUT_DIR/converted.png (100 converted from "inch" to "cm" with the keyboard).
+# Each NAME=KEYS argument then sends KEYS, xdotool key names separated by
+# blanks ("alt+h Up Return"), to the program and writes OUT_DIR/NAME.png of
+# the whole screen, so dialogs show beside the window; add "Escape" to close
+# a dialog before the next shot. Defaults: BUILD_DIR=build, OUT_DIR=shots.
+# Needs xvfb, x11-utils, xdotool and netpbm (tools/setup.sh installs them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build out=shots
+while getopts "b:o:" opt; do
+  case $opt in
+    b) build=$OPTARG ;;
+    o) out=$OPTARG ;;
+    *) sed -n '2,13p' "$0" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+program=$build/ui/mevrano
+[[ -x $program ]] || { echo "screenshot: $program not built" >&2; exit 1; }
+for tool in Xvfb xwininfo xwd xdotool xwdtopnm pnmtopng; do
+  command -v "$tool" >/dev/null || { echo "screenshot: $tool missing (run tools/setup.sh)" >&2; exit 1; }
+done
+mkdir -p "$out"
+
+tmp=$(mktemp -d -t mevrano-shots.XXXXXX)
+xvfb_pid= app_pid=
+cleanup() {
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and names it on the pipe once it is ready.
+mkfifo "$tmp/displayfd"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$tmp/displayfd" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 display <"$tmp/displayfd" || { cat "$tmp/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$display LANG=${LANG:-C.UTF-8}
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+
+"$program" >"$tmp/program.log" 2>&1 &
+app_pid=$!
+
+# Wait for the main window to map; its caption starts with the program's name.
+window=
+for _ in $(seq 100); do
+  window=$(xwininfo -root -tree | awk '/"Mevrano  - / && $0 !~ /has no name/ { print $1; exit }')
+  if [[ -n $window ]] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then break; fi
+  window=
+  kill -0 "$app_pid" 2>/dev/null || { cat "$tmp/program.log" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -n $window ]] || { echo "screenshot: the window never showed" >&2; exit 1; }
+echo "window $window: $(xprop -id "$window" _NET_WM_NAME | cut -d= -f2-)"
+
+# There is no window manager: give the window the keyboard as a desktop would.
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+shoot_window() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$out/$1.png"; }
+shoot_screen() { xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out/$1.png"; }
+keys() { xdotool key --delay 60 "$@"; sleep 0.5; }
+
+shoot_window startup
+# Type 100; each arrow key in a list converts and sends the focus back to the
+# input box, so every step starts from there with Shift+Tab.
+xdotool type --delay 60 100
+for _ in 1 2 3; do keys shift+Tab Down; done                   # right list: cm
+for _ in 1 2 3 4 5 6; do keys shift+Tab shift+Tab Down; done   # left list: inch
+shoot_window converted
+
+for shot in "$@"; do
+  name=${shot%%=*} sequence=${shot#*=}
+  read -r -a words <<<"$sequence"
+  keys "${words[@]}"
+  shoot_screen "$name"
+done
+
+# End the program through its exit button (Alt+X) and expect a clean exit.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key alt+x
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+echo "pictures in $out/; program exit status $status"
+exit "$status"

@@ -1,0 +1,392 @@
+#include "ui/Unit1.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/conversion.h"
+#include "core/number_text.h"
+#include "ui/app_shell.h"
+#include "ui/aux_commands.h"
+#include "ui/fonts.h"
+#include "ui/icons/glyphs.h"
+
+namespace mevrano {
+namespace {
+
+constexpr int kClientWidth = 592;
+constexpr int kClientHeight = 392;
+constexpr int kItemHeight = 13;
+
+const char* const kCaption = "Mevrano  - 시험용 판(1998년 3월 15일)  for Win95 & NT";
+const char* const kEnergyTitleSuffix = " 변환";
+
+// The category grid in tab order, three buttons a row. It follows the codes
+// except that 24 and 25 have each other's places.
+struct GridPlace {
+    int code;
+    QPushButton* TForm1::*button;
+};
+
+constexpr std::array kCategoryGrid{
+    GridPlace{1, &TForm1::BtnLength},       GridPlace{2, &TForm1::BtnArea},
+    GridPlace{3, &TForm1::BtnVolume},       GridPlace{4, &TForm1::BtnFlow},
+    GridPlace{5, &TForm1::BtnTime},         GridPlace{6, &TForm1::BtnVel},
+    GridPlace{7, &TForm1::BtnMass},         GridPlace{8, &TForm1::BtnDensity},
+    GridPlace{9, &TForm1::BtnForce},        GridPlace{10, &TForm1::BtnEnergy},
+    GridPlace{11, &TForm1::BtnPower},       GridPlace{12, &TForm1::BtnPressure},
+    GridPlace{13, &TForm1::BtnAngle},       GridPlace{14, &TForm1::BtnLight},
+    GridPlace{15, &TForm1::BtnTemp},        GridPlace{16, &TForm1::BtnTempVel},
+    GridPlace{17, &TForm1::BtnTempXfer},    GridPlace{18, &TForm1::BtnTempGen},
+    GridPlace{19, &TForm1::BtnTempGiv},     GridPlace{20, &TForm1::BtnAngleSpeed},
+    GridPlace{21, &TForm1::BtnViscosity},   GridPlace{22, &TForm1::BtnKinVisco},
+    GridPlace{23, &TForm1::BtnTorque},      GridPlace{25, &TForm1::BtnSTension},
+    GridPlace{24, &TForm1::BtnSWeight},     GridPlace{26, &TForm1::BtnSVolume},
+    GridPlace{27, &TForm1::BtnSHeat},       GridPlace{28, &TForm1::BtnMFlow},
+    GridPlace{29, &TForm1::BtnEnthalphy},   GridPlace{30, &TForm1::BtnEntrophy},
+    GridPlace{31, &TForm1::BtnDiffus},      GridPlace{32, &TForm1::BtnHeatCap},
+    GridPlace{33, &TForm1::BtnMagFlux},     GridPlace{34, &TForm1::BtnCapacitance},
+    GridPlace{35, &TForm1::BtnCharge},      GridPlace{36, &TForm1::BtnAmpere},
+    GridPlace{37, &TForm1::BtnVolt},        GridPlace{38, &TForm1::BtnInduct},
+    GridPlace{39, &TForm1::BtnMagFld},
+};
+static_assert(kCategoryGrid.size() == kCategoryCount);
+
+// Neighbouring buttons overlap by one pixel.
+constexpr int kGridColumns = 3;
+constexpr int kGridLeft = 8, kGridTop = 8, kGridStepX = 64, kGridStepY = 24;
+constexpr int kButtonWidth = 65, kButtonHeight = 25;
+constexpr int kFixedPitchButtons = 3;  // the first row uses the fixed-pitch face
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry,
+              QFrame::Shadow bevel = QFrame::Raised) {
+    auto* panel = Named(new QFrame(parent), name, geometry);
+    panel->setFrameStyle(QFrame::Panel | bevel);
+    return panel;
+}
+
+UnitList* UnitListBox(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* list = Named(new UnitList(parent), name, geometry);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+}  // namespace
+
+template <class Handler>
+auto TForm1::Handle(Handler handler) {
+    return [this, handler] { Guarded(this, handler); };
+}
+
+TForm1::TForm1(FormServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(WindowFont(QStringLiteral("굴림"), 13));
+    BuildControls();
+    BuildMenu();
+    SetTabOrder();
+    ConnectHandlers();
+    FormCreate();
+    FixSizeAndCentre();
+}
+
+void TForm1::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    // The frame lies beneath the panels it surrounds and never takes a click.
+    Bevel3 = Named(new QFrame(client), "Bevel3", {224, 56, 361, 329});
+    Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel3->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Panel1 = Panel(client, "Panel1", {232, 120, 345, 257});
+    ListBox1 = UnitListBox(Panel1, "ListBox1", {8, 8, 161, 241});
+    ListBox2 = UnitListBox(Panel1, "ListBox2", {176, 8, 161, 241});
+
+    Panel2 = Panel(client, "Panel2", {232, 64, 345, 49});
+    Label1 = Named(new QLabel(QStringLiteral("변환전의 값"), Panel2), "Label1", {8, 8, 69, 13});
+    Label2 = Named(new QLabel(QStringLiteral("변환후의 값"), Panel2), "Label2", {176, 8, 69, 13});
+    Edit1 = Named(new QLineEdit(Panel2), "Edit1", {8, 24, 161, 21});
+    Edit2 = Named(new OutputBox(Panel2), "Edit2", {176, 24, 161, 21});
+
+    Panel3 = Panel(client, "Panel3", {224, 8, 361, 41});
+    Label3 = Named(new QLabel(Panel3), "Label3", {16, 4, 125, 29});
+    Label3->setFont(WindowFont(QStringLiteral("굴림체"), 29, true));
+    SetTitle(QStringLiteral("선택단위"));
+    BtnExit = Named(new QPushButton(ExitGlyph(), QStringLiteral("종료(&X)"), Panel3), "BtnExit",
+                    {280, 8, 73, 28});
+    BitBtn1 = Named(new QPushButton(CalculatorGlyph(), QStringLiteral("계산기"), Panel3),
+                    "BitBtn1", {200, 8, 75, 28});
+
+    Panel4 = Panel(client, "Panel4", {8, 8, 209, 41});
+    Button20 = Named(new QPushButton(QStringLiteral("도량형 선택"), Panel4), "Button20",
+                     {8, 8, 193, 25});
+    Button20->setFont(WindowFont(QStringLiteral("굴림체"), 16));
+
+    PnlCategory = Panel(client, "PnlCategory", {8, 56, 209, 329}, QFrame::Sunken);
+    BuildCategoryButtons();
+}
+
+void TForm1::BuildCategoryButtons() {
+    for (std::size_t place = 0; place < kCategoryGrid.size(); ++place) {
+        const Category& category = CategoryByCode(kCategoryGrid[place].code);
+        const int column = static_cast<int>(place) % kGridColumns;
+        const int row = static_cast<int>(place) / kGridColumns;
+        auto* button = new QPushButton(Text(category.caption), PnlCategory);
+        button->setObjectName(Text(category.button));
+        button->setGeometry(kGridLeft + column * kGridStepX, kGridTop + row * kGridStepY,
+                            kButtonWidth, kButtonHeight);
+        if (place < kFixedPitchButtons) button->setFont(WindowFont(QStringLiteral("굴림체"), 13));
+        this->*kCategoryGrid[place].button = button;
+    }
+}
+
+void TForm1::BuildMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    const auto menu = [this](const char* name, const QString& caption) {
+        QMenu* item = MainMenu1->addMenu(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    const auto command = [](QMenu* parent, const char* name, const QString& caption) {
+        QAction* item = parent->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    F1 = menu("F1", QStringLiteral("파일(&F)"));
+    X1 = command(F1, "X1", QStringLiteral("종료(&X)"));
+    N1 = menu("N1", QStringLiteral("유틸리티"));
+    N2 = command(N1, "N2", QStringLiteral("계산기"));
+    H1 = menu("H1", QStringLiteral("도움말(&H)"));
+    N3 = command(H1, "N3", QStringLiteral("도움말 내용"));
+    N4 = H1->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    N5 = command(H1, "N5", QStringLiteral("이 프로그램은..."));
+}
+
+void TForm1::SetTabOrder() {
+    std::vector<QWidget*> order{ListBox1, ListBox2, Edit1, Edit2, BtnExit, BitBtn1, Button20};
+    for (const GridPlace& place : kCategoryGrid) order.push_back(this->*place.button);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::ConnectHandlers() {
+    for (const GridPlace& place : kCategoryGrid) {
+        const int code = place.code;
+        QPushButton* button = this->*place.button;
+        if (CategoryByCode(code).kind == ConversionKind::Temperature)
+            connect(button, &QPushButton::clicked, this, Handle([this] { BtnTempClick(); }));
+        else
+            connect(button, &QPushButton::clicked, this,
+                    Handle([this, code] { CategoryClick(code); }));
+    }
+    connect(ListBox1, &UnitList::userSelected, this, Handle([this] { ListBox1Click(); }));
+    connect(ListBox2, &UnitList::userSelected, this, Handle([this] { ListBox1Click(); }));
+    Edit1->installEventFilter(this);
+    // A close-kind button: it closes the window without a handler of its own.
+    connect(BtnExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(BitBtn1, &QPushButton::clicked, this, Handle([this] { MenuCalculatorClick(); }));
+    connect(X1, &QAction::triggered, this, Handle([this] { BtnExitClick(); }));
+    connect(N2, &QAction::triggered, this, Handle([this] { MenuCalculatorClick(); }));
+    connect(N3, &QAction::triggered, this, Handle([this] { N3Click(); }));
+    connect(N5, &QAction::triggered, this, Handle([this] { N5Click(); }));
+}
+
+void TForm1::FixSizeAndCentre() {
+    setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QPushButton* TForm1::CategoryButton(int code) const {
+    for (const GridPlace& place : kCategoryGrid)
+        if (place.code == code) return this->*place.button;
+    return nullptr;
+}
+
+int TForm1::CategoryCodeOf(const QPushButton* button) const {
+    for (const GridPlace& place : kCategoryGrid)
+        if (this->*place.button == button) return place.code;
+    return 0;
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+        activated_ = true;
+        Guarded(this, [this] { FormActivate(); });
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != Edit1) return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        // Coming back with the window (after a dialog, a menu or another
+        // program) is not entering from another control.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            Guarded(this, [this] { Edit1Enter(); });
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // A failed conversion also stops the box's own handling of Enter.
+            return !Guarded(this, [this] { Edit1KeyPress(QChar(u'\r')); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- handlers -------------------------------------------------------------
+
+void TForm1::FormCreate() {
+    const QString caption = BtnLength->text();
+    const Category& length = CategoryByCode(kStartCategory);
+    ListBoxInit(length.units, length.HighestIndex(), caption);
+    CategoryCode = kStartCategory;
+    UnitXfer(length);
+}
+
+void TForm1::FormActivate() {
+    Edit1->setText(QStringLiteral("1"));
+    FocusInput();
+}
+
+void TForm1::CategoryClick(int code) {
+    QPushButton* button = CategoryButton(code);
+    const Category& category = CategoryByCode(code);
+    ListBoxInit(category.units, category.HighestIndex(), button->text());
+    if (button == BtnEnergy) SetTitle(button->text() + QString::fromUtf8(kEnergyTitleSuffix));
+    CategoryCode = code;
+    UnitXfer(category);
+    FocusInput();
+}
+
+void TForm1::BtnTempClick() {
+    const Category& temperature = CategoryByCode(CategoryCodeOf(BtnTemp));
+    ListBoxInit(temperature.units, temperature.HighestIndex(), BtnTemp->text());
+    CategoryCode = temperature.code;
+    TempConvert();
+    FocusInput();
+}
+
+void TForm1::ListBox1Click() {
+    const Category& category = CategoryByCode(CategoryCode);
+    if (category.kind == ConversionKind::Temperature)
+        TempConvert();
+    else
+        UnitXfer(category);
+    FocusInput();
+}
+
+void TForm1::Edit1Enter() {
+    Edit1->setSelection(0, static_cast<int>(Edit1->text().size()));
+}
+
+void TForm1::Edit1KeyPress(QChar key) {
+    if (key != u'\r') return;
+    ListBox1Click();
+    Edit1Enter();
+    FocusInput();
+}
+
+void TForm1::MenuCalculatorClick() {
+    if (services_.launcher) CalculatorCommand(this, *services_.launcher);
+}
+
+void TForm1::N3Click() {
+    if (services_.help) HelpContentsCommand(this, *services_.help, services_.helpFile);
+}
+
+void TForm1::N5Click() {
+    if (services_.memory) AboutCommand(this, *services_.memory);
+}
+
+void TForm1::BtnExitClick() {
+    close();
+}
+
+// ---- helpers --------------------------------------------------------------
+
+void TForm1::ListBoxInit(std::span<const UnitRow> units, int highestIndex,
+                         const QString& caption) {
+    ListBox1->clear();
+    ListBox2->clear();
+    for (int i = 0; i <= highestIndex; ++i) {
+        const QString name = Text(units[static_cast<std::size_t>(i)].name);
+        for (UnitList* list : {ListBox1, ListBox2}) {
+            auto* item = new QListWidgetItem(name, list);
+            item->setSizeHint(QSize(0, kItemHeight));
+        }
+    }
+    ListBox1->setCurrentRow(0);
+    ListBox2->setCurrentRow(0);
+    SetTitle(caption);
+}
+
+void TForm1::UnitXfer(const Category& category) {
+    const QString text = Edit1->text();
+    if (text.isEmpty()) {
+        Edit2->clear();
+        return;
+    }
+    InputValue = ParseNumber(text.toStdString());
+    OutputValue = Convert(category, ListBox1->currentRow(), ListBox2->currentRow(), InputValue);
+    Edit2->setText(QString::fromStdString(FormatResult(OutputValue)));
+}
+
+void TForm1::TempConvert() {
+    const QString text = Edit1->text();
+    if (text.isEmpty()) {
+        Edit2->clear();
+        return;
+    }
+    InputValue = ParseNumber(text.toStdString());
+    TempCompute();
+}
+
+void TForm1::TempCompute() {
+    OutputValue = InputValue;
+    OutputValue = TempComputeValue(InputValue, ListBox1->currentRow(), ListBox2->currentRow());
+    Edit2->setText(QString::fromStdString(FormatResult(OutputValue)));
+    FocusInput();
+}
+
+void TForm1::FocusInput() {
+    if (focusWidget() != Edit1) Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::SetTitle(const QString& text) {
+    Label3->setText(text);
+    Label3->adjustSize();  // the title's width follows its text
+}
+
+}  // namespace mevrano

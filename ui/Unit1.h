@@ -1,0 +1,147 @@
+// The main window: category buttons, the two unit lists, the input and
+// output boxes, and the handlers that convert between them.
+#pragma once
+
+#include <span>
+
+#include <QMainWindow>
+#include <QString>
+
+#include "core/catalogue.h"
+#include "core/extended.h"
+#include "core/unit_row.h"
+#include "ui/form_services.h"
+#include "ui/window_controls.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace mevrano {
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(FormServices services, QWidget* parent = nullptr);
+
+    // Controls, in creation order; each object is named like its member.
+    QFrame* Bevel3;
+    QFrame* Panel1;
+    UnitList* ListBox1;
+    UnitList* ListBox2;
+    QFrame* Panel2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+    OutputBox* Edit2;
+    QFrame* Panel3;
+    QLabel* Label3;
+    QPushButton* BtnExit;
+    QPushButton* BitBtn1;
+    QFrame* Panel4;
+    QPushButton* Button20;
+    QFrame* PnlCategory;
+
+    QPushButton* BtnLength;
+    QPushButton* BtnArea;
+    QPushButton* BtnVolume;
+    QPushButton* BtnFlow;
+    QPushButton* BtnTime;
+    QPushButton* BtnVel;
+    QPushButton* BtnMass;
+    QPushButton* BtnDensity;
+    QPushButton* BtnForce;
+    QPushButton* BtnEnergy;
+    QPushButton* BtnPower;
+    QPushButton* BtnPressure;
+    QPushButton* BtnAngle;
+    QPushButton* BtnLight;
+    QPushButton* BtnTemp;
+    QPushButton* BtnTempVel;
+    QPushButton* BtnTempXfer;
+    QPushButton* BtnTempGen;
+    QPushButton* BtnTempGiv;
+    QPushButton* BtnAngleSpeed;
+    QPushButton* BtnViscosity;
+    QPushButton* BtnKinVisco;
+    QPushButton* BtnTorque;
+    QPushButton* BtnSTension;
+    QPushButton* BtnSWeight;
+    QPushButton* BtnSVolume;
+    QPushButton* BtnSHeat;
+    QPushButton* BtnMFlow;
+    QPushButton* BtnEnthalphy;
+    QPushButton* BtnEntrophy;
+    QPushButton* BtnDiffus;
+    QPushButton* BtnHeatCap;
+    QPushButton* BtnMagFlux;
+    QPushButton* BtnCapacitance;
+    QPushButton* BtnCharge;
+    QPushButton* BtnAmpere;
+    QPushButton* BtnVolt;
+    QPushButton* BtnInduct;
+    QPushButton* BtnMagFld;
+
+    QMenuBar* MainMenu1;
+    QMenu* F1;
+    QAction* X1;
+    QMenu* N1;
+    QAction* N2;
+    QMenu* H1;
+    QAction* N3;
+    QAction* N4;
+    QAction* N5;
+
+    int CategoryCode = 0;
+    Extended InputValue = 0;
+    Extended OutputValue = 0;
+
+    // The category button of a code, 1 to 39.
+    QPushButton* CategoryButton(int code) const;
+    // The code of a category button; 0 for any other widget.
+    int CategoryCodeOf(const QPushButton* button) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildCategoryButtons();
+    void BuildMenu();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void FixSizeAndCentre();
+
+    // Runs a handler through the error boundary.
+    template <class Handler>
+    auto Handle(Handler handler);
+
+    void FormCreate();
+    void FormActivate();
+    void CategoryClick(int code);  // every factor category's button
+    void BtnTempClick();
+    void ListBox1Click();
+    void Edit1Enter();
+    void Edit1KeyPress(QChar key);
+    void MenuCalculatorClick();
+    void N3Click();
+    void N5Click();
+    void BtnExitClick();
+
+    void ListBoxInit(std::span<const UnitRow> units, int highestIndex, const QString& caption);
+    void UnitXfer(const Category& category);
+    void TempConvert();  // parse, then TempCompute; an empty input empties the output
+    void TempCompute();
+    void FocusInput();
+    void SetTitle(const QString& text);
+
+    FormServices services_;
+    bool activated_ = false;
+};
+
+}  // namespace mevrano

@@ -1,0 +1,52 @@
+#include "ui/app_shell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "core/number_marks.h"
+
+namespace mevrano {
+
+QString ApplicationTitle(const QString& executablePath) {
+    const QString name = QFileInfo(executablePath).fileName();
+    const QString stem = name.section(QLatin1Char('.'), 0, 0);
+    if (stem.isEmpty()) return QStringLiteral("Mevrano");
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString HelpFilePath(const QString& executableDir, const QString& buildTree,
+                     const QString& buildTreeHelpFile, const QString& installedHelpFile) {
+    const QString dir = QDir::cleanPath(QFileInfo(executableDir).canonicalFilePath());
+    const QString tree = QDir::cleanPath(QFileInfo(buildTree).canonicalFilePath());
+    const bool inBuildTree =
+        !tree.isEmpty() && (dir == tree || dir.startsWith(tree + QLatin1Char('/')));
+    return inBuildTree ? buildTreeHelpFile : installedHelpFile;
+}
+
+bool DisplayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
+                    QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
+    // Qt forwards the announcement to every widget as well; reloading once
+    // per announcement is enough.
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+        LoadNumberMarks();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace mevrano

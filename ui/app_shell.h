@@ -1,0 +1,65 @@
+// The application shell: the program's title, its error display and the
+// boundary through which every event handler of ours is entered.
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include <QObject>
+#include <QString>
+
+#include "core/errors.h"
+
+class QWidget;
+
+namespace mevrano {
+
+// The title every window of the program shares: the executable's file name
+// without its folder and without everything from its first period on, the
+// first character kept and the rest in lower case ("TOOL.EXE" gives "Tool").
+// A name that leaves nothing gives "Mevrano".
+QString ApplicationTitle(const QString& executablePath);
+
+// The help file: the copy in the source tree while the program runs from its
+// build tree, the installed copy otherwise.
+QString HelpFilePath(const QString& executableDir, const QString& buildTree,
+                     const QString& buildTreeHelpFile, const QString& installedHelpFile);
+
+// True when Qt has a display to open: an X or Wayland display, or a platform
+// named explicitly.
+bool DisplayAvailable();
+
+// The error display: a modal message box with the text, the application
+// title as caption, the stop icon and one OK button. Any mouse grab is
+// released first so the box can be answered.
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+// The one boundary between Qt's dispatch and our handlers: runs the handler
+// and shows any error that leaves it, so no exception unwinds through Qt.
+// Returns whether the handler completed.
+template <class Handler>
+bool Guarded(QWidget* owner, Handler&& handler) noexcept {
+    try {
+        handler();
+        return true;
+    } catch (const MevranoError& error) {
+        ShowErrorBox(owner, QString::fromStdString(error.DisplayText()));
+    } catch (const std::exception& error) {
+        ShowErrorBox(owner, QString::fromStdString(std::string(error.what()) + "."));
+    } catch (...) {
+        ShowErrorBox(owner, QStringLiteral("Unknown error."));
+    }
+    return false;
+}
+
+// Reloads the number marks whenever the desktop announces a locale change.
+// Install it as an event filter on the application object.
+class LocaleWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace mevrano
