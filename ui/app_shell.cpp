@@ -15,7 +15,9 @@ QString ApplicationTitle(const QString& executablePath) {
     const QString name = QFileInfo(executablePath).fileName();
     const QString stem = name.section(QLatin1Char('.'), 0, 0);
     if (stem.isEmpty()) return QStringLiteral("Mevrano");
-    return stem.left(1) + stem.mid(1).toLower();
+    // Linux names its programs in lower case where Windows used capitals, so
+    // the first letter is raised: "mevrano" gives "Mevrano" as "MEVRANO.EXE" did.
+    return stem.left(1).toUpper() + stem.mid(1).toLower();
 }
 
 QString HelpFilePath(const QString& executableDir, const QString& buildTree,
@@ -35,10 +37,12 @@ bool DisplayAvailable() {
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    QWidget* const wasActive = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    if (wasActive) wasActive->activateWindow();
 }
 
 bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {

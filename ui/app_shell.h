@@ -16,7 +16,8 @@ namespace mevrano {
 
 // The title every window of the program shares: the executable's file name
 // without its folder and without everything from its first period on, the
-// first character kept and the rest in lower case ("TOOL.EXE" gives "Tool").
+// first letter in upper case and the rest in lower case ("TOOL.EXE" and
+// "mevrano" give "Tool" and "Mevrano").
 // A name that leaves nothing gives "Mevrano".
 QString ApplicationTitle(const QString& executablePath);
 
@@ -31,7 +32,8 @@ bool DisplayAvailable();
 
 // The error display: a modal message box with the text, the application
 // title as caption, the stop icon and one OK button. Any mouse grab is
-// released first so the box can be answered.
+// released first so the box can be answered; afterwards the window that was
+// active is active again.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
 // The one boundary between Qt's dispatch and our handlers: runs the handler

@@ -1,0 +1,136 @@
+// The application shell: the title rule, the help file's place, the display
+// check, the error boundary with its real message box, and the locale reload.
+#include <stdexcept>
+
+#include <QEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/errors.h"
+#include "core/number_marks.h"
+#include "ui/app_shell.h"
+#include "test_window_support.h"
+
+using namespace mevrano;
+using namespace mevrano::testing;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleComesFromTheExecutableName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("upper case with extension") << "TOOL.EXE" << "Tool";
+        QTest::newRow("cut at the first period") << "MY.CONV.EXE" << "My";
+        QTest::newRow("hyphen kept") << "mevrano-convert" << "Mevrano-convert";
+        QTest::newRow("plain") << "mevrano" << "Mevrano";
+        QTest::newRow("folder dropped") << "/usr/local/bin/MEVRANO" << "Mevrano";
+        QTest::newRow("folder with a period") << "./build.dir/ui/Conv" << "Conv";
+        QTest::newRow("first letter raised") << "mY.exe" << "My";
+        QTest::newRow("non-ASCII lowered") << "ÉCOLE.bin" << "École";
+        QTest::newRow("nothing before the period") << ".hidden" << "Mevrano";
+        QTest::newRow("empty") << "" << "Mevrano";
+    }
+    void titleComesFromTheExecutableName() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(path), title);
+    }
+
+    void helpFileFollowsWhereTheProgramRuns() {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("build/ui"));
+        QVERIFY(QDir(root.path()).mkpath("build-other/ui"));
+        QVERIFY(QDir(root.path()).mkpath("usr/bin"));
+        const QString tree = root.filePath("build");
+        const struct {
+            const char* row;
+            QString executableDir;
+            const char* expected;
+        } cases[] = {
+            {"inside the build tree", root.filePath("build/ui"), "built"},
+            {"the build tree itself", root.filePath("build"), "built"},
+            {"a sibling sharing the prefix", root.filePath("build-other/ui"), "installed"},
+            {"installed", root.filePath("usr/bin"), "installed"},
+            {"missing folder", root.filePath("gone"), "installed"},
+        };
+        for (const auto& c : cases)
+            QVERIFY2(HelpFilePath(c.executableDir, tree, "built", "installed") == c.expected, c.row);
+    }
+
+    void displayIsFoundFromTheEnvironment() {
+        const QByteArray saved[] = {qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"),
+                                    qgetenv("QT_QPA_PLATFORM")};
+        const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+        for (const char* name : names) qunsetenv(name);
+        const bool none = DisplayAvailable();
+        bool each[3];
+        for (int i = 0; i < 3; ++i) {
+            qputenv(names[i], "x");
+            each[i] = DisplayAvailable();
+            qunsetenv(names[i]);
+        }
+        for (int i = 0; i < 3; ++i)
+            if (!saved[i].isNull()) qputenv(names[i], saved[i]);
+        QVERIFY(!none);
+        for (int i = 0; i < 3; ++i) QVERIFY2(each[i], names[i]);
+    }
+
+    // The boundary goes through the real QMessageBox: the box is found among
+    // the application's windows and answered by its OK button.
+    void boundaryShowsErrorsInTheRealBox_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("conversion error") << 0 << "'abc' is not a valid floating point value.";
+        QTest::newRow("arithmetic error") << 1 << "Floating point overflow.";
+        QTest::newRow("any other exception") << 2 << "stray.";
+    }
+    void boundaryShowsErrorsInTheRealBox() {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QCoreApplication::setApplicationName(QStringLiteral("Tool"));
+        QWidget owner;
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        owner.grabMouse();
+        MessageBoxWatcher boxes;
+        bool laterStep = false;
+        const bool completed = Guarded(&owner, [&] {
+            if (kind == 0) throw ConversionError("abc");
+            if (kind == 1) throw ArithmeticError(ArithmeticError::Kind::Overflow);
+            throw std::runtime_error("stray");
+            laterStep = true;
+        });
+        QVERIFY(!completed);
+        QVERIFY(!laterStep);
+        QCOMPARE(boxes.seen.size(), 1);
+        QCOMPARE(boxes.seen.front().text, text);
+        QCOMPARE(boxes.seen.front().caption, QStringLiteral("Tool"));
+        QCOMPARE(boxes.seen.front().icon, QMessageBox::Critical);
+        QCOMPARE(boxes.seen.front().buttonCount, 1);
+        QVERIFY(!boxes.seen.front().mouseGrabbed);
+        QVERIFY(Guarded(&owner, [] {}));  // and the program goes on
+        QCOMPARE(boxes.seen.size(), 1);
+    }
+
+    void localeChangeReloadsTheNumberMarks() {
+        LoadNumberMarks();
+        const char machineMark = DecimalMark;
+        LocaleWatcher watcher;
+        qApp->installEventFilter(&watcher);
+        DecimalMark = '#';
+        QEvent widgetOnly(QEvent::LocaleChange);
+        QWidget widget;
+        QCoreApplication::sendEvent(&widget, &widgetOnly);
+        QCOMPARE(DecimalMark, '#');  // reloaded once per announcement, by the application
+        QEvent announcement(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &announcement);
+        qApp->removeEventFilter(&watcher);
+        QCOMPARE(DecimalMark, machineMark);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "test_window_shell.moc"

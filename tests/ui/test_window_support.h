@@ -1,0 +1,76 @@
+// Stand-ins for the window's outside services, and a way to see and answer
+// the error box that the window shows.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "ui/form_services.h"
+
+namespace mevrano::testing {
+
+struct FakeLauncher : platform::ProcessLauncher {
+    int starts = 0;
+    int StartCalculator() override {
+        ++starts;
+        return platform::kLaunchSucceeded;
+    }
+};
+
+struct FakeHelp : platform::HelpEngine {
+    int requests = 0;
+    int Request(QWidget*, const QString&, Command, const QString&) override {
+        ++requests;
+        return 0;  // refused: nothing more is asked and nothing shows
+    }
+};
+
+struct FakeMemory : platform::MemoryStatusSource {
+    platform::MemoryStatus Query() override { return {64ull << 20, 10}; }
+};
+
+struct FakeServices {
+    FakeLauncher launcher;
+    FakeHelp help;
+    FakeMemory memory;
+    FormServices Services() { return {&launcher, &help, &memory, QStringLiteral("/nonexistent/help.html")}; }
+};
+
+// One message box as the user saw it.
+struct MessageBoxSeen {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttonCount = 0;
+    bool mouseGrabbed = false;  // some widget still held the mouse meanwhile
+};
+
+// Answers every modal message box that shows while it lives by clicking its
+// OK button, and keeps what each showed, so that no test waits on a box.
+class MessageBoxWatcher : public QObject {
+public:
+    QList<MessageBoxSeen> seen;
+
+    MessageBoxWatcher() {
+        connect(&poll_, &QTimer::timeout, this, &MessageBoxWatcher::Answer);
+        poll_.start(10);
+    }
+
+private:
+    void Answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        seen.append({box->text(), box->windowTitle(), box->icon(),
+                     static_cast<int>(box->buttons().size()), QWidget::mouseGrabber() != nullptr});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    }
+
+    QTimer poll_;
+};
+
+}  // namespace mevrano::testing
