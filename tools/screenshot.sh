@@ -23,7 +23,7 @@ done
 shift $((OPTIND - 1))
 program=$build/ui/mevrano
 [[ -x $program ]] || { echo "screenshot: $program not built" >&2; exit 1; }
-for tool in Xvfb xwininfo xwd xdotool xwdtopnm pnmtopng; do
+for tool in Xvfb xwininfo xwd xdotool xwdtopnm pnmtopng pnmpaste; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool missing (run tools/setup.sh)" >&2; exit 1; }
 done
 mkdir -p "$out"
@@ -66,7 +66,21 @@ xdotool windowfocus --sync "$window"
 sleep 0.5
 
 shoot_window() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$out/$1.png"; }
-shoot_screen() { xwd -silent -root | xwdtopnm 2>/dev/null | pnmtopng >"$out/$1.png"; }
+# Xvfb's picture of the root leaves windows mapped later black, so each
+# visible top-level window is pasted over it by itself, bottom-most first.
+shoot_screen() {
+  xwd -silent -root | xwdtopnm 2>/dev/null >"$tmp/screen.pnm"
+  xwininfo -root -children | awk '/^ +0x/ { print $1, $NF }' | tac |
+    while read -r id place; do
+      xwininfo -id "$id" | grep -q 'IsViewable' || continue
+      IFS=+ read -r _ x y <<<"$place"
+      xwd -silent -id "$id" | xwdtopnm 2>/dev/null >"$tmp/window.pnm" || continue
+      if pnmpaste "$tmp/window.pnm" "$x" "$y" "$tmp/screen.pnm" >"$tmp/pasted.pnm" 2>/dev/null; then
+        mv "$tmp/pasted.pnm" "$tmp/screen.pnm"
+      fi
+    done
+  pnmtopng "$tmp/screen.pnm" >"$out/$1.png"
+}
 keys() { xdotool key --delay 60 "$@"; sleep 0.5; }
 
 shoot_window startup
@@ -81,13 +95,21 @@ for shot in "$@"; do
   name=${shot%%=*} sequence=${shot#*=}
   read -r -a words <<<"$sequence"
   keys "${words[@]}"
+  sleep 1  # new windows draw after they map
   shoot_screen "$name"
 done
 
-# End the program through its exit button (Alt+X) and expect a clean exit.
+# End the program through its exit button (Alt+X) and expect a clean exit;
+# Escape first closes any dialog the extra shots left open.
+xdotool key Escape Escape
+sleep 0.3
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key alt+x
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app_pid" 2>/dev/null; then
+  echo "screenshot: Alt+X did not end the program" >&2
+  exit 1
+fi
 status=0
 wait "$app_pid" || status=$?
 app_pid=
