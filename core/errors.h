@@ -5,14 +5,21 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mevrano {
 
 class MevranoError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit MevranoError(std::string message)
+        : std::runtime_error(message), message_(std::move(message)) {}
+    // The whole message; what() would stop at a NUL byte typed into the text.
+    const std::string& Message() const { return message_; }
     // The text of the error box: the message and its period.
-    std::string DisplayText() const { return std::string(what()) + "."; }
+    std::string DisplayText() const { return message_ + "."; }
+
+private:
+    std::string message_;
 };
 
 // A text that is not a number.

@@ -62,11 +62,7 @@ void CheckConversionMessage(const mevrano::ConversionError& e, std::string_view 
     expected += "' is not a valid floating point value";
     if (expected.size() > mevrano::ConversionError::kMessageLimit)
         expected = "Format result longer than 4096 characters";
-    // what() is a C string: a text holding a NUL byte shows only up to it.
-    expected.resize(std::string_view(expected).find('\0') == std::string_view::npos
-                        ? expected.size()
-                        : std::string_view(expected).find('\0'));
-    if (expected != e.what()) Fail("conversion error message does not quote the text", text);
+    if (expected != e.Message()) Fail("conversion error message does not quote the text", text);
 }
 
 // The decimal exponent a result text writes after "E", or 0.

@@ -124,6 +124,16 @@ TEST(ParseNumber, ErrorDisplayAddsThePeriod) {
 }
 
 // The message quotes the whole text up to 4096 bytes; beyond, a fixed message.
+TEST(ParseNumber, MessageKeepsTextAfterANulByte) {
+    const std::string text("1e\0x", 4);
+    try {
+        ParseNumber(text, '.');
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.DisplayText(), "'" + text + "' is not a valid floating point value.");
+    }
+}
+
 TEST(ParseNumber, LongTextsAndTheMessageLimit) {
     const std::size_t frame = NotANumberMessage("").size();
     struct Case {
