@@ -28,41 +28,13 @@ for tool in Xvfb xwininfo xwd xdotool xwdtopnm pnmtopng pnmpaste; do
 done
 mkdir -p "$out"
 
-tmp=$(mktemp -d -t mevrano-shots.XXXXXX)
-xvfb_pid= app_pid=
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and names it on the pipe once it is ready.
-mkfifo "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$tmp/displayfd" >"$tmp/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display <"$tmp/displayfd" || { cat "$tmp/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$display LANG=${LANG:-C.UTF-8}
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
-
-"$program" >"$tmp/program.log" 2>&1 &
-app_pid=$!
-
-# Wait for the main window to map; its caption starts with the program's name.
-window=
-for _ in $(seq 100); do
-  window=$(xwininfo -root -tree | awk '/"Mevrano  - / && $0 !~ /has no name/ { print $1; exit }')
-  if [[ -n $window ]] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then break; fi
-  window=
-  kill -0 "$app_pid" 2>/dev/null || { cat "$tmp/program.log" >&2; exit 1; }
-  sleep 0.1
-done
-[[ -n $window ]] || { echo "screenshot: the window never showed" >&2; exit 1; }
+source tools/xvfb_window.sh
+trap xvfb_stop EXIT
+xvfb_start
+tmp=$xvfb_tmp
+xvfb_run_program "$program"
+xvfb_wait_for_window
 echo "window $window: $(xprop -id "$window" _NET_WM_NAME | cut -d= -f2-)"
-
-# There is no window manager: give the window the keyboard as a desktop would.
-xdotool windowfocus --sync "$window"
 sleep 0.5
 
 shoot_window() { xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$out/$1.png"; }
