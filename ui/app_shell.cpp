@@ -15,9 +15,9 @@ QString ApplicationTitle(const QString& executablePath) {
     const QString name = QFileInfo(executablePath).fileName();
     const QString stem = name.section(QLatin1Char('.'), 0, 0);
     if (stem.isEmpty()) return QStringLiteral("Mevrano");
-    // Linux names its programs in lower case where Windows used capitals, so
-    // the first letter is raised: "mevrano" gives "Mevrano" as "MEVRANO.EXE" did.
-    return stem.left(1).toUpper() + stem.mid(1).toLower();
+    // The first character stays as it is; the rest is lowered: "MEVRANO.EXE"
+    // gives "Mevrano", "mevrano" stays "mevrano".
+    return stem.left(1) + stem.mid(1).toLower();
 }
 
 QString HelpFilePath(const QString& executableDir, const QString& buildTree,

@@ -24,11 +24,11 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("upper case with extension") << "TOOL.EXE" << "Tool";
         QTest::newRow("cut at the first period") << "MY.CONV.EXE" << "My";
-        QTest::newRow("hyphen kept") << "mevrano-convert" << "Mevrano-convert";
-        QTest::newRow("plain") << "mevrano" << "Mevrano";
+        QTest::newRow("hyphen kept") << "Mevrano-Convert" << "Mevrano-convert";
+        QTest::newRow("first character kept as it is") << "mevrano" << "mevrano";
         QTest::newRow("folder dropped") << "/usr/local/bin/MEVRANO" << "Mevrano";
         QTest::newRow("folder with a period") << "./build.dir/ui/Conv" << "Conv";
-        QTest::newRow("first letter raised") << "mY.exe" << "My";
+        QTest::newRow("only the rest lowered") << "mY.exe" << "my";
         QTest::newRow("non-ASCII lowered") << "ÉCOLE.bin" << "École";
         QTest::newRow("nothing before the period") << ".hidden" << "Mevrano";
         QTest::newRow("empty") << "" << "Mevrano";
