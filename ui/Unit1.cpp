@@ -352,31 +352,33 @@ void TForm1::ListBoxInit(std::span<const UnitRow> units, int highestIndex,
     SetTitle(caption);
 }
 
-void TForm1::UnitXfer(const Category& category) {
+bool TForm1::ReadInput() {
     const QString text = Edit1->text();
     if (text.isEmpty()) {
         Edit2->clear();
-        return;
+        return false;
     }
     InputValue = ParseNumber(text.toStdString());
-    OutputValue = Convert(category, ListBox1->currentRow(), ListBox2->currentRow(), InputValue);
+    return true;
+}
+
+void TForm1::ShowOutput() {
     Edit2->setText(QString::fromStdString(FormatResult(OutputValue)));
+}
+
+void TForm1::UnitXfer(const Category& category) {
+    if (!ReadInput()) return;
+    OutputValue = Convert(category, ListBox1->currentRow(), ListBox2->currentRow(), InputValue);
+    ShowOutput();
 }
 
 void TForm1::TempConvert() {
-    const QString text = Edit1->text();
-    if (text.isEmpty()) {
-        Edit2->clear();
-        return;
-    }
-    InputValue = ParseNumber(text.toStdString());
-    TempCompute();
+    if (ReadInput()) TempCompute();
 }
 
 void TForm1::TempCompute() {
-    OutputValue = InputValue;
     OutputValue = TempComputeValue(InputValue, ListBox1->currentRow(), ListBox2->currentRow());
-    Edit2->setText(QString::fromStdString(FormatResult(OutputValue)));
+    ShowOutput();
     FocusInput();
 }
 

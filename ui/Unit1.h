@@ -134,6 +134,10 @@ private:
     void BtnExitClick();
 
     void ListBoxInit(std::span<const UnitRow> units, int highestIndex, const QString& caption);
+    // An empty input empties the output and gives false; otherwise the text
+    // is parsed into InputValue.
+    bool ReadInput();
+    void ShowOutput();  // OutputValue into Edit2
     void UnitXfer(const Category& category);
     void TempConvert();  // parse, then TempCompute; an empty input empties the output
     void TempCompute();
