@@ -56,6 +56,15 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QString& 
 
 const QString kJumpToContents = R"(JumpID("","Table_of_Contents"))";
 
+// The long document written to a file, a shown owner and a fresh engine.
+struct OpenHelpFixture {
+    QTemporaryDir dir;
+    QString file = WriteFile(dir, "help.html", LongDocumentWithTopic());
+    QWidget owner;
+    TextBrowserHelpEngine help;
+    OpenHelpFixture() { owner.show(); }
+};
+
 }  // namespace
 
 class HelpCommandTest : public QObject {
@@ -164,11 +173,8 @@ void HelpCommandTest::unreadableHelpFileShowsNothing() {
 }
 
 void HelpCommandTest::jumpScrollsTheOpenWindowToTheTopic() {
-    QTemporaryDir dir;
-    const QString file = WriteFile(dir, "help.html", LongDocumentWithTopic());
-    QWidget owner;
-    owner.show();
-    TextBrowserHelpEngine help;
+    OpenHelpFixture fixture;
+    auto& [dir, file, owner, help] = fixture;
 
     QVERIFY(help.Request(&owner, file, HelpEngine::HelpContents, {}) != 0);
     HelpWindow* window = help.Window();
@@ -190,11 +196,8 @@ void HelpCommandTest::jumpScrollsTheOpenWindowToTheTopic() {
 }
 
 void HelpCommandTest::jumpIsRefusedWithoutAWindowOrTopic() {
-    QTemporaryDir dir;
-    const QString file = WriteFile(dir, "help.html", LongDocumentWithTopic());
-    QWidget owner;
-    owner.show();
-    TextBrowserHelpEngine help;
+    OpenHelpFixture fixture;
+    auto& [dir, file, owner, help] = fixture;
     QCOMPARE(help.Request(&owner, file, HelpEngine::HelpCommand, kJumpToContents), 0);
 
     QVERIFY(help.Request(&owner, file, HelpEngine::HelpContents, {}) != 0);
@@ -212,11 +215,8 @@ void HelpCommandTest::jumpIsRefusedWithoutAWindowOrTopic() {
 }
 
 void HelpCommandTest::windowIsReusedAndFollowsOnlyLinksWithinTheDocument() {
-    QTemporaryDir dir;
-    const QString file = WriteFile(dir, "help.html", LongDocumentWithTopic());
-    QWidget owner;
-    owner.show();
-    TextBrowserHelpEngine help;
+    OpenHelpFixture fixture;
+    auto& [dir, file, owner, help] = fixture;
     QVERIFY(help.Request(&owner, file, HelpEngine::HelpContents, {}) != 0);
     HelpWindow* first = help.Window();
     QVERIFY(help.Request(&owner, file, HelpEngine::HelpContents, {}) != 0);
