@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/conversion.h"
 #include "core/number_text.h"
@@ -22,6 +21,7 @@
 #include "ui/aux_commands.h"
 #include "ui/fonts.h"
 #include "ui/icons/glyphs.h"
+#include "ui/screen_placement.h"
 
 namespace mevrano {
 namespace {
@@ -223,8 +223,7 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::FixSizeAndCentre() {
     setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 QPushButton* TForm1::CategoryButton(int code) const {
