@@ -1,5 +1,5 @@
 // Mevrano: start-up and shutdown of the window program.
-#include <cstdio>
+#include <memory>
 
 #include <QApplication>
 
@@ -13,15 +13,14 @@
 int main(int argc, char* argv[]) {
     using namespace mevrano;
     if (!DisplayAvailable()) {
-        std::fprintf(stderr,
-                     "mevrano: no display to open the window on (neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set).\nStart it from a desktop session, or set "
-                     "QT_QPA_PLATFORM.\n");
+        ReportNoDisplay(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
         return 1;
     }
     LoadNumberMarks();
 
+    auto displayFailure = std::make_unique<DisplayFailureExit>();
     QApplication app(argc, argv);
+    displayFailure.reset();
     QApplication::setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argv[0])));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setFont(WindowFont(QStringLiteral("굴림"), 13));

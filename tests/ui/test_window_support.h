@@ -44,6 +44,7 @@ struct MessageBoxSeen {
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
+    Qt::TextFormat textFormat = Qt::AutoText;
     bool mouseGrabbed = false;  // some widget still held the mouse meanwhile
 };
 
@@ -63,7 +64,8 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
         seen.append({box->text(), box->windowTitle(), box->icon(),
-                     static_cast<int>(box->buttons().size()), QWidget::mouseGrabber() != nullptr});
+                     static_cast<int>(box->buttons().size()), box->textFormat(),
+                     QWidget::mouseGrabber() != nullptr});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else
