@@ -76,6 +76,11 @@ private slots:
         TAboutBox box(&form, fakes_.memory);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // MEVRANO_SHOT_DIR=/some/dir keeps a picture of each window to look at.
+        if (const QString dir = qEnvironmentVariable("MEVRANO_SHOT_DIR"); !dir.isEmpty()) {
+            form.grab().save(dir + "/dark-main.png");
+            box.grab().save(dir + "/dark-about.png");
+        }
         QCOMPARE(Unreadable(&form), QStringList());
         QCOMPARE(Unreadable(&box), QStringList());
         // The windows' faces are the desktop's, not a light colour of their own.
