@@ -39,21 +39,19 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    FakeServices fakes_;  // 64 MiB, load 10 %
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<ShownForm> shown_;  // memory: 64 MiB, load 10 %
 
 private slots:
     void init() {
-        form_ = std::make_unique<TForm1>(fakes_.Services());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        shown_ = std::make_unique<ShownForm>();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown_->form));
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { shown_.reset(); }
 
     void everyFocusableControlHasAName() {
-        QCOMPARE(Unnamed(form_.get()), QStringList());
-        TAboutBox box(form_.get(), fakes_.memory);
+        QCOMPARE(Unnamed(&shown_->form), QStringList());
+        TAboutBox box(&shown_->form, shown_->fakes.memory);
         QCOMPARE(Unnamed(&box), QStringList());
     }
 
@@ -78,8 +76,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QString, heard);
-        TAboutBox box(form_.get(), fakes_.memory);
-        QWidget* top = window == "main" ? static_cast<QWidget*>(form_.get()) : &box;
+        TAboutBox box(&shown_->form, shown_->fakes.memory);
+        QWidget* top = window == "main" ? static_cast<QWidget*>(&shown_->form) : &box;
         auto* control = top->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(AccessibleName(control), heard);

@@ -46,17 +46,15 @@ class InputFocusTest : public QObject {
     Q_OBJECT
 
 private:
-    FakeServices fakes_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<ShownForm> shown_;
 
 private slots:
     void init() {
-        form_ = std::make_unique<TForm1>(fakes_.Services());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        shown_ = std::make_unique<ShownForm>();
+        QVERIFY(QTest::qWaitForWindowActive(&shown_->form));
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { shown_.reset(); }
 
     void returningDoesNotSelectTheInput_data() {
         QTest::addColumn<QString>("way");
@@ -69,7 +67,7 @@ private slots:
     }
     void returningDoesNotSelectTheInput() {
         QFETCH(QString, way);
-        TForm1& form = *form_;
+        TForm1& form = shown_->form;
         form.Edit1->clear();
         QTest::keyClicks(form.Edit1, "42");
         QVERIFY(!form.Edit1->hasSelectedText());
@@ -121,7 +119,7 @@ private slots:
     }
     void enteringFromAnotherControlSelects() {
         QFETCH(QString, way);
-        TForm1& form = *form_;
+        TForm1& form = shown_->form;
         form.Edit1->setText(QStringLiteral("42"));
         if (way == "tab") {
             form.ListBox2->setFocus();

@@ -44,22 +44,15 @@ class UnitListTest : public QObject {
     Q_OBJECT
 
 private:
-    FakeServices fakes_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<MessageBoxWatcher> boxes_;
+    std::unique_ptr<ShownForm> shown_;
 
 private slots:
     void init() {
-        boxes_ = std::make_unique<MessageBoxWatcher>();
-        form_ = std::make_unique<TForm1>(fakes_.Services());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        shown_ = std::make_unique<ShownForm>();
+        QVERIFY(QTest::qWaitForWindowActive(&shown_->form));
     }
 
-    void cleanup() {
-        form_.reset();
-        boxes_.reset();
-    }
+    void cleanup() { shown_.reset(); }
 
     // Each action starts from 212 in the input box, Fahrenheit selected on
     // the left and Celsius on the right; Enter then converts with the row
@@ -82,7 +75,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, row);
         QFETCH(QString, result);
-        TForm1& form = *form_;
+        TForm1& form = shown_->form;
         QTest::mouseClick(form.BtnTemp, Qt::LeftButton);
         form.Edit1->setText(QStringLiteral("212"));
         UnitList* list = form.ListBox1;
@@ -117,12 +110,12 @@ private slots:
         QCOMPARE(SelectedRows(form.ListBox2), QList<int>{kCelsius});
         QTest::keyClick(form.Edit1, Qt::Key_Return);
         QCOMPARE(form.Edit2->text(), result);
-        QVERIFY(boxes_->seen.isEmpty());
+        QVERIFY(shown_->boxes.seen.isEmpty());
     }
 
     // A row chosen by a screen reader converts at once, as a click does.
     void screenReaderSelectionConverts() {
-        TForm1& form = *form_;
+        TForm1& form = shown_->form;
         form.Edit1->setText(QStringLiteral("1"));
         form.ListBox2->setCurrentRow(3);  // cm
         form.Edit2->setText(QStringLiteral("old"));

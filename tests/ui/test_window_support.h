@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "ui/Unit1.h"
 #include "ui/form_services.h"
 
 namespace mevrano::testing {
@@ -73,6 +74,16 @@ private:
     }
 
     QTimer poll_;
+};
+
+// The main window as a test meets it: built with stand-in services and shown,
+// its error boxes answered. Wait for it to be active before driving it.
+struct ShownForm {
+    FakeServices fakes;
+    MessageBoxWatcher boxes;
+    TForm1 form{fakes.Services()};
+
+    ShownForm() { form.show(); }
 };
 
 }  // namespace mevrano::testing
