@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "cli/fd_streams.h"
+#include "cli/terminal_text.h"
 #include "core/conversion.h"
 #include "core/errors.h"
 
@@ -18,7 +20,7 @@ constexpr std::string_view kHelp =
     "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]\n"
     "       mevrano-convert --batch\n"
     "       mevrano-convert --list [CATEGORY]\n"
-    "       mevrano-convert --help\n"
+    "       mevrano-convert --help | --version\n"
     "\n"
     "Converts each VALUE from unit FROM to unit TO of CATEGORY and prints one line\n"
     "per value, as the window's output box shows it. Without VALUE, reads one value\n"
@@ -32,7 +34,8 @@ constexpr std::string_view kHelp =
     "\n"
     "An empty value gives an empty line; a value that does not convert gives\n"
     "\"error: \" and the error's message. The decimal mark is the locale's.\n"
-    "Exit status: 0 all converted, 1 some value failed, 2 bad arguments or lines.\n";
+    "Exit status: 0 all converted, 1 some value failed, 2 bad arguments or lines,\n"
+    "3 reading the input or writing the output failed (the run stops there).\n";
 
 // Whole text as a non-negative decimal number, nothing else.
 std::optional<int> ParseIndex(std::string_view text) {
@@ -43,7 +46,21 @@ std::optional<int> ParseIndex(std::string_view text) {
     return index;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A failed read or write: the run stops, since no later line can be answered.
+class InputOutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// After each output line, so that a closed pipe or a full disk stops the run
+// at the next buffer's write instead of converting on.
+void CheckWritten(const std::ostream& out) {
+    if (!out) throw InputOutputError("write error: " + FailureReason(out));
+}
+
+void CheckRead(const std::istream& in) {
+    if (ReadFailed(in)) throw InputOutputError("read error: " + FailureReason(in));
+}
 
 // Values a user types at the terminal or a script pipes in: one per line.
 bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out) {
@@ -52,8 +69,10 @@ bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out) {
     while (std::getline(in, line)) {
         bool failed = false;
         out << ConvertLine(units, WithoutLineEnd(line), failed) << '\n';
+        CheckWritten(out);
         anyFailed |= failed;
     }
+    CheckRead(in);
     return anyFailed;
 }
 
@@ -65,6 +84,7 @@ int ConvertArguments(std::span<const std::string_view> arguments, std::istream& 
     for (const std::string_view value : values) {
         bool failed = false;
         out << ConvertLine(units, value, failed) << '\n';
+        CheckWritten(out);
         anyFailed |= failed;
     }
     return anyFailed ? kExitValueFailed : kExitOk;
@@ -83,11 +103,13 @@ int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err) {
             out << ConvertLine(units, fields.value, failed) << '\n';
             if (failed && exitCode == kExitOk) exitCode = kExitValueFailed;
         } catch (const UsageError& e) {
-            out << "error: " << e.what() << '\n';
-            err << kProgram << ": line " << number << ": " << e.what() << '\n';
+            out << "error: " << e.Message() << '\n';
+            err << kProgram << ": line " << number << ": " << e.Diagnostic() << '\n';
             exitCode = kExitUsage;
         }
+        CheckWritten(out);
     }
+    CheckRead(in);
     return exitCode;
 }
 
@@ -109,6 +131,10 @@ int RunOption(std::span<const std::string_view> arguments, std::istream& in, std
         out << kHelp;
         return kExitOk;
     }
+    if (option == "--version") {
+        out << kProgram << ' ' << MEVRANO_VERSION << '\n';
+        return kExitOk;
+    }
     if (option == "--list" && extra == 0) {
         ListCategories(out);
         return kExitOk;
@@ -120,26 +146,33 @@ int RunOption(std::span<const std::string_view> arguments, std::istream& in, std
     if (option == "--list") throw UsageError("--list takes at most one CATEGORY");
     if (option == "--batch" && extra == 0) return ConvertBatch(in, out, err);
     if (option == "--batch") throw UsageError("--batch takes no arguments; it reads standard input");
-    throw UsageError("unknown option " + Quoted(option));
+    throw UsageError("unknown option ", option, "");
 }
 
 }  // namespace
+
+UsageError::UsageError(const std::string& message)
+    : std::runtime_error(message), message_(message), diagnostic_(message) {}
+
+UsageError::UsageError(std::string_view before, std::string_view quoted, std::string_view after)
+    : UsageError(std::string(before) + "'" + std::string(quoted) + "'" + std::string(after)) {
+    diagnostic_ = std::string(before) + QuotedForTerminal(quoted) + std::string(after);
+}
 
 const Category& ResolveCategory(std::string_view argument) {
     if (const auto code = FindCategoryCode(argument)) return CategoryByCode(*code);
     if (const auto code = ParseIndex(argument); code && *code >= 1 && *code <= kCategoryCount)
         return CategoryByCode(*code);
-    throw UsageError("unknown category " + Quoted(argument) +
-                     " (a code 1 to 39 or a caption; see --list)");
+    throw UsageError("unknown category ", argument, " (a code 1 to 39 or a caption; see --list)");
 }
 
 int ResolveUnit(const Category& category, std::string_view argument) {
     if (const auto index = FindUnitIndex(category, argument)) return *index;
     if (const auto index = ParseIndex(argument); index && *index <= category.HighestIndex())
         return *index;
-    throw UsageError("unknown unit " + Quoted(argument) + " in category " +
-                     std::string(category.caption) + " (see --list " + std::to_string(category.code) +
-                     ")");
+    throw UsageError("unknown unit ", argument,
+                     " in category " + std::string(category.caption) + " (see --list " +
+                         std::to_string(category.code) + ")");
 }
 
 UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::string_view to) {
@@ -163,7 +196,7 @@ BatchLine SplitBatchLine(std::string_view line) {
     for (std::string_view& field : fields) {
         const std::size_t tab = rest.find('\t');
         if (tab == std::string_view::npos)
-            throw UsageError("malformed batch line " + Quoted(line) +
+            throw UsageError("malformed batch line ", line,
                              " (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)");
         field = rest.substr(0, tab);
         rest.remove_prefix(tab + 1);
@@ -188,16 +221,27 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
             throw UsageError("expected CATEGORY FROM TO [VALUE...] (see --help)");
         else
             exitCode = ConvertArguments(arguments, in, out);
+        out.flush();
+        CheckWritten(out);
     } catch (const UsageError& e) {
-        err << kProgram << ": " << e.what() << '\n';
+        out.flush();
+        err << kProgram << ": " << e.Diagnostic() << '\n';
         return kExitUsage;
-    }
-    out.flush();
-    if (!out) {
-        err << kProgram << ": cannot write the output\n";
-        return kExitValueFailed;
+    } catch (const InputOutputError& e) {
+        out.flush();  // the lines answered before a failed read
+        err << kProgram << ": " << e.what() << '\n';
+        return kExitInputOutput;
     }
     return exitCode;
+}
+
+int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int out,
+                     std::ostream& err) {
+    FdOutputBuffer outBuffer(out);
+    std::ostream outStream(&outBuffer);
+    FdInputBuffer inBuffer(in, outStream);
+    std::istream inStream(&inBuffer);
+    return Run(arguments, inStream, outStream, err);
 }
 
 }  // namespace mevrano::cli

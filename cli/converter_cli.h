@@ -12,12 +12,22 @@
 
 namespace mevrano::cli {
 
-enum ExitCode : int { kExitOk = 0, kExitValueFailed = 1, kExitUsage = 2 };
+enum ExitCode : int { kExitOk = 0, kExitValueFailed = 1, kExitUsage = 2, kExitInputOutput = 3 };
 
 // A bad argument or batch line; the message names what was wrong.
+// Message() is the whole message, the user's text quoted as given (what()
+// would stop at a NUL byte in it); Diagnostic() is the same message for
+// standard error, the text shortened and escaped.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& message);
+    UsageError(std::string_view before, std::string_view quoted, std::string_view after);
+    const std::string& Message() const { return message_; }
+    const std::string& Diagnostic() const { return diagnostic_; }
+
+private:
+    std::string message_;
+    std::string diagnostic_;
 };
 
 // What one conversion request names: a category and two of its units.
@@ -52,8 +62,14 @@ BatchLine SplitBatchLine(std::string_view line);
 // A line as read, less the carriage return of a CRLF line ending.
 std::string_view WithoutLineEnd(std::string_view line);
 
-// The whole program: arguments without the program name. Returns the exit code.
+// The whole program: arguments without the program name. Returns the exit
+// code. Stops at the first failed write.
 int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
         std::ostream& err);
+
+// Run over input and output descriptors, with large reads and writes; the
+// output is flushed whenever reading the input would wait.
+int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int out,
+                     std::ostream& err);
 
 }  // namespace mevrano::cli
