@@ -8,8 +8,11 @@
 
 #include "cli/fd_streams.h"
 #include "cli/terminal_text.h"
+#include "cli/unit_pair_cache.h"
 #include "core/conversion.h"
 #include "core/errors.h"
+#include "core/number_marks.h"
+#include "core/number_text.h"
 
 namespace mevrano::cli {
 namespace {
@@ -94,11 +97,12 @@ int ConvertArguments(std::span<const std::string_view> arguments, std::istream& 
 // input; the exit code tells the script after all lines are done.
 int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err) {
     int exitCode = kExitOk;
+    UnitPairCache pairs;
     std::string line;
     for (long long number = 1; std::getline(in, line); ++number) {
         try {
             const BatchLine fields = SplitBatchLine(WithoutLineEnd(line));
-            const UnitPair units = ResolveUnitPair(fields.category, fields.from, fields.to);
+            const UnitPair& units = pairs.Resolve(fields);
             bool failed = false;
             out << ConvertLine(units, fields.value, failed) << '\n';
             if (failed && exitCode == kExitOk) exitCode = kExitValueFailed;
@@ -180,10 +184,18 @@ UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::
     return {&resolved, ResolveUnit(resolved, from), ResolveUnit(resolved, to)};
 }
 
+// ConvertText's steps, with a text that is not a number answered without
+// raising an error: a batch file may hold many of them.
 std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed) {
+    failed = false;
+    if (value.empty()) return {};
+    const std::optional<Extended> number = TryParseNumber(value, DecimalMark);
+    if (!number) {
+        failed = true;
+        return "error: " + ConversionError(value).DisplayText();
+    }
     try {
-        failed = false;
-        return ConvertText(*units.category, units.from, units.to, value);
+        return FormatResult(Convert(*units.category, units.from, units.to, *number), DecimalMark);
     } catch (const MevranoError& e) {
         failed = true;
         return "error: " + e.DisplayText();

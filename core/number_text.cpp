@@ -159,21 +159,27 @@ constexpr int kSmallestPlainExponent = -3;
 
 }  // namespace
 
-Extended ParseNumber(std::string_view text, char decimalMark) {
+std::optional<Extended> TryParseNumber(std::string_view text, char decimalMark) {
     NumberSyntax syntax;
-    if (!Scan(text, decimalMark, syntax)) throw ConversionError(text);
+    if (!Scan(text, decimalMark, syntax)) return std::nullopt;
 
     Extended value = 0;
     for (std::string_view part : {syntax.integerDigits, syntax.fractionDigits})
         for (char digit : part) value = value * 10 + (digit - '0');
-    if (!std::isfinite(value)) throw ConversionError(text);
+    if (!std::isfinite(value)) return std::nullopt;
     // Zero stays zero whatever the exponent: 0e4999 is a number.
     if (value != 0) {
         const long power = long{syntax.exponent} - static_cast<long>(syntax.fractionDigits.size());
         value = ScaleByPowerOfTen(value, power);
-        if (!std::isfinite(value)) throw ConversionError(text);
+        if (!std::isfinite(value)) return std::nullopt;
     }
     return syntax.negative ? -value : value;
+}
+
+Extended ParseNumber(std::string_view text, char decimalMark) {
+    const std::optional<Extended> value = TryParseNumber(text, decimalMark);
+    if (!value) throw ConversionError(text);
+    return *value;
 }
 
 Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalMark); }

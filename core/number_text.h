@@ -3,6 +3,7 @@
 // a mark use the current DecimalMark and GroupingMark.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace mevrano {
 // range. Callers treat the empty text themselves.
 Extended ParseNumber(std::string_view text, char decimalMark);
 Extended ParseNumber(std::string_view text);
+
+// The same reading without the error: nothing for a text that is not a
+// number, for callers that go through many texts and answer each failure.
+std::optional<Extended> TryParseNumber(std::string_view text, char decimalMark);
 
 // At most seven significant digits, plain from 0.0001 to 9999999 and
 // scientific ("1.234568E7", "1E-5") outside.
