@@ -25,8 +25,8 @@ constexpr int kLength = 1, kInch = 6, kCentimetre = 3;
 void ParseConvertFormat(benchmark::State& state) {
     const mevrano::Category& length = mevrano::CategoryByCode(kLength);
     for (auto _ : state) {
-        const mevrano::Extended value = mevrano::ParseNumber(kInput, '.');
-        std::string text = mevrano::FormatResult(mevrano::Convert(length, kInch, kCentimetre, value), '.');
+        const mevrano::Extended value = mevrano::ParseNumber(kInput, {});
+        std::string text = mevrano::FormatResult(mevrano::Convert(length, kInch, kCentimetre, value), {});
         benchmark::DoNotOptimize(text);
     }
 }
@@ -42,14 +42,14 @@ void ConvertTextOnly(benchmark::State& state) {
 BENCHMARK(ConvertTextOnly);
 
 void ParseOnly(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(mevrano::ParseNumber(kInput, '.'));
+    for (auto _ : state) benchmark::DoNotOptimize(mevrano::ParseNumber(kInput, {}));
 }
 BENCHMARK(ParseOnly);
 
 void FormatOnly(benchmark::State& state) {
     const mevrano::Extended value = 3135.806212L;
     for (auto _ : state) {
-        std::string text = mevrano::FormatResult(value, '.');
+        std::string text = mevrano::FormatResult(value, {});
         benchmark::DoNotOptimize(text);
     }
 }

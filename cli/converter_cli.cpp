@@ -11,7 +11,6 @@
 #include "cli/unit_pair_cache.h"
 #include "core/conversion.h"
 #include "core/errors.h"
-#include "core/number_marks.h"
 #include "core/number_text.h"
 
 namespace mevrano::cli {
@@ -66,12 +65,12 @@ void CheckRead(const std::istream& in) {
 }
 
 // Values a user types at the terminal or a script pipes in: one per line.
-bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out) {
+bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out, NumberMarks marks) {
     bool anyFailed = false;
     std::string line;
     while (std::getline(in, line)) {
         bool failed = false;
-        out << ConvertLine(units, WithoutLineEnd(line), failed) << '\n';
+        out << ConvertLine(units, WithoutLineEnd(line), failed, marks) << '\n';
         CheckWritten(out);
         anyFailed |= failed;
     }
@@ -79,14 +78,15 @@ bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out) {
     return anyFailed;
 }
 
-int ConvertArguments(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out) {
+int ConvertArguments(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+                     NumberMarks marks) {
     const UnitPair units = ResolveUnitPair(arguments[0], arguments[1], arguments[2]);
     const auto values = arguments.subspan(3);
-    if (values.empty()) return ConvertLines(units, in, out) ? kExitValueFailed : kExitOk;
+    if (values.empty()) return ConvertLines(units, in, out, marks) ? kExitValueFailed : kExitOk;
     bool anyFailed = false;
     for (const std::string_view value : values) {
         bool failed = false;
-        out << ConvertLine(units, value, failed) << '\n';
+        out << ConvertLine(units, value, failed, marks) << '\n';
         CheckWritten(out);
         anyFailed |= failed;
     }
@@ -95,7 +95,7 @@ int ConvertArguments(std::span<const std::string_view> arguments, std::istream& 
 
 // A bad line still gets its output line, so that output stays aligned with
 // input; the exit code tells the script after all lines are done.
-int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberMarks marks) {
     int exitCode = kExitOk;
     UnitPairCache pairs;
     std::string line;
@@ -104,7 +104,7 @@ int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err) {
             const BatchLine fields = SplitBatchLine(WithoutLineEnd(line));
             const UnitPair& units = pairs.Resolve(fields);
             bool failed = false;
-            out << ConvertLine(units, fields.value, failed) << '\n';
+            out << ConvertLine(units, fields.value, failed, marks) << '\n';
             if (failed && exitCode == kExitOk) exitCode = kExitValueFailed;
         } catch (const UsageError& e) {
             out << "error: " << e.Message() << '\n';
@@ -128,7 +128,7 @@ void ListUnits(const Category& category, std::ostream& out) {
 }
 
 int RunOption(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, NumberMarks marks) {
     const std::string_view option = arguments[0];
     const std::size_t extra = arguments.size() - 1;
     if (option == "--help" || option == "-h") {
@@ -148,7 +148,7 @@ int RunOption(std::span<const std::string_view> arguments, std::istream& in, std
         return kExitOk;
     }
     if (option == "--list") throw UsageError("--list takes at most one CATEGORY");
-    if (option == "--batch" && extra == 0) return ConvertBatch(in, out, err);
+    if (option == "--batch" && extra == 0) return ConvertBatch(in, out, err, marks);
     if (option == "--batch") throw UsageError("--batch takes no arguments; it reads standard input");
     throw UsageError("unknown option ", option, "");
 }
@@ -186,16 +186,17 @@ UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::
 
 // ConvertText's steps, with a text that is not a number answered without
 // raising an error: a batch file may hold many of them.
-std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed) {
+std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed,
+                        NumberMarks marks) {
     failed = false;
     if (value.empty()) return {};
-    const std::optional<Extended> number = TryParseNumber(value, DecimalMark);
+    const std::optional<Extended> number = TryParseNumber(value, marks);
     if (!number) {
         failed = true;
         return "error: " + ConversionError(value).DisplayText();
     }
     try {
-        return FormatResult(Convert(*units.category, units.from, units.to, *number), DecimalMark);
+        return FormatResult(Convert(*units.category, units.from, units.to, *number), marks);
     } catch (const MevranoError& e) {
         failed = true;
         return "error: " + e.DisplayText();
@@ -222,17 +223,17 @@ std::string_view WithoutLineEnd(std::string_view line) {
 }
 
 int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err) {
+        std::ostream& err, NumberMarks marks) {
     int exitCode = kExitUsage;
     try {
         if (arguments.empty())
             throw UsageError("missing arguments (see --help)");
         if (arguments[0].starts_with("-"))
-            exitCode = RunOption(arguments, in, out, err);
+            exitCode = RunOption(arguments, in, out, err, marks);
         else if (arguments.size() < 3)
             throw UsageError("expected CATEGORY FROM TO [VALUE...] (see --help)");
         else
-            exitCode = ConvertArguments(arguments, in, out);
+            exitCode = ConvertArguments(arguments, in, out, marks);
         out.flush();
         CheckWritten(out);
     } catch (const UsageError& e) {
@@ -248,12 +249,12 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
 }
 
 int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int out,
-                     std::ostream& err) {
+                     std::ostream& err, NumberMarks marks) {
     FdOutputBuffer outBuffer(out);
     std::ostream outStream(&outBuffer);
     FdInputBuffer inBuffer(in, outStream);
     std::istream inStream(&inBuffer);
-    return Run(arguments, inStream, outStream, err);
+    return Run(arguments, inStream, outStream, err, marks);
 }
 
 }  // namespace mevrano::cli

@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
-    mevrano::LoadNumberMarks();
+    const mevrano::NumberMarks marks = mevrano::LoadNumberMarks();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return mevrano::cli::RunOnDescriptors(arguments, STDIN_FILENO, STDOUT_FILENO, std::cerr);
+    return mevrano::cli::RunOnDescriptors(arguments, STDIN_FILENO, STDOUT_FILENO, std::cerr, marks);
 }

@@ -10,7 +10,6 @@
 
 #include "core/decimal_image.h"
 #include "core/errors.h"
-#include "core/number_marks.h"
 
 namespace mevrano {
 namespace {
@@ -159,9 +158,9 @@ constexpr int kSmallestPlainExponent = -3;
 
 }  // namespace
 
-std::optional<Extended> TryParseNumber(std::string_view text, char decimalMark) {
+std::optional<Extended> TryParseNumber(std::string_view text, NumberMarks marks) {
     NumberSyntax syntax;
-    if (!Scan(text, decimalMark, syntax)) return std::nullopt;
+    if (!Scan(text, marks.decimal, syntax)) return std::nullopt;
 
     Extended value = 0;
     for (std::string_view part : {syntax.integerDigits, syntax.fractionDigits})
@@ -176,15 +175,13 @@ std::optional<Extended> TryParseNumber(std::string_view text, char decimalMark) 
     return syntax.negative ? -value : value;
 }
 
-Extended ParseNumber(std::string_view text, char decimalMark) {
-    const std::optional<Extended> value = TryParseNumber(text, decimalMark);
+Extended ParseNumber(std::string_view text, NumberMarks marks) {
+    const std::optional<Extended> value = TryParseNumber(text, marks);
     if (!value) throw ConversionError(text);
     return *value;
 }
 
-Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalMark); }
-
-std::string FormatResult(Extended value, char decimalMark) {
+std::string FormatResult(Extended value, NumberMarks marks) {
     const DecimalImage image = MakeImage(value, kResultPrecision, kUnlimitedDecimals);
     const std::string_view d = image.Digits();
     const int k = image.count;
@@ -195,7 +192,7 @@ std::string FormatResult(Extended value, char decimalMark) {
     if (e > kLargestPlainExponent || e < kSmallestPlainExponent) {
         text += d[0];
         if (k > 1) {
-            text += decimalMark;
+            text += marks.decimal;
             text += d.substr(1);
         }
         text += 'E';
@@ -205,7 +202,7 @@ std::string FormatResult(Extended value, char decimalMark) {
     } else if (e <= 0) {
         text += '0';
         if (k > 0) {
-            text += decimalMark;
+            text += marks.decimal;
             text.append(-e, '0');
             text += d;
         }
@@ -213,16 +210,14 @@ std::string FormatResult(Extended value, char decimalMark) {
         text += d.substr(0, e);
         if (k < e) text.append(e - k, '0');
         if (k > e) {
-            text += decimalMark;
+            text += marks.decimal;
             text += d.substr(e);
         }
     }
     return text;
 }
 
-std::string FormatResult(Extended value) { return FormatResult(value, DecimalMark); }
-
-std::string FormatKilobytes(Extended value, char groupingMark) {
+std::string FormatKilobytes(Extended value, NumberMarks marks) {
     const DecimalImage image = MakeImage(value, kImageDigits, 0);
     std::string integer(image.Digits());
     if (!integer.empty()) integer.append(image.exponent - integer.size(), '0');
@@ -231,12 +226,10 @@ std::string FormatKilobytes(Extended value, char groupingMark) {
     for (std::size_t i = 0; i < integer.size(); ++i) {
         text += integer[i];
         const std::size_t following = integer.size() - 1 - i;
-        if (following > 0 && following % 3 == 0) text += groupingMark;
+        if (following > 0 && following % 3 == 0) text += marks.grouping;
     }
     return text + " KB";
 }
-
-std::string FormatKilobytes(Extended value) { return FormatKilobytes(value, GroupingMark); }
 
 std::string FormatPercent(long long value) { return std::to_string(value) + " %"; }
 

@@ -144,6 +144,8 @@ private:
     void FocusInput();
     void SetTitle(const QString& text);
 
+    NumberMarks Marks() const;
+
     FormServices services_;
     bool activated_ = false;
 };

@@ -49,7 +49,7 @@ bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
     // Qt forwards the announcement to every widget as well; reloading once
     // per announcement is enough.
     if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
-        LoadNumberMarks();
+        marks_ = LoadNumberMarks();
     return QObject::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/errors.h"
+#include "core/number_marks.h"
 
 class QWidget;
 
@@ -54,14 +55,18 @@ bool Guarded(QWidget* owner, Handler&& handler) noexcept {
     return false;
 }
 
-// Reloads the number marks whenever the desktop announces a locale change.
-// Install it as an event filter on the application object.
+// Reloads the number marks into `marks` whenever the desktop announces a
+// locale change. Install it as an event filter on the application object.
 class LocaleWatcher : public QObject {
 public:
-    using QObject::QObject;
+    explicit LocaleWatcher(NumberMarks& marks, QObject* parent = nullptr)
+        : QObject(parent), marks_(marks) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    NumberMarks& marks_;
 };
 
 }  // namespace mevrano

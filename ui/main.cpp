@@ -19,19 +19,21 @@ int main(int argc, char* argv[]) {
                      "QT_QPA_PLATFORM.\n");
         return 1;
     }
-    LoadNumberMarks();
+    NumberMarks marks = LoadNumberMarks();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argv[0])));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setFont(WindowFont(QStringLiteral("굴림"), 13));
-    LocaleWatcher localeWatcher;
+    LocaleWatcher localeWatcher(marks);
     app.installEventFilter(&localeWatcher);
 
     const QString helpFile = HelpFilePath(
         QCoreApplication::applicationDirPath(), QStringLiteral(MEVRANO_BUILD_TREE),
         QStringLiteral(MEVRANO_HELP_FILE_BUILD), QStringLiteral(MEVRANO_HELP_FILE_INSTALLED));
-    TForm1 Form1(DefaultServices(helpFile));
+    FormServices services = DefaultServices(helpFile);
+    services.marks = &marks;
+    TForm1 Form1(services);
     Form1.show();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // The fast 18-digit image against the library's exact conversion: the same
 // digits and exponent for every value tried. The random sample is small in
-// the default run; MEVRANO_DIGITS_SAMPLE=10000000 runs the long check.
+// the default run; MEVRANO_DIGITS_SAMPLE=10000000 runs the long check, and
+// MEVRANO_DIGITS_SEED draws another sample.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,18 +90,18 @@ TEST(EighteenDigits, AgreeOnExactHalves) {
     }
 }
 
-std::size_t SampleSize() {
-    const char* setting = std::getenv("MEVRANO_DIGITS_SAMPLE");
-    return setting != nullptr ? std::strtoull(setting, nullptr, 10) : 200000;
+std::uint64_t Setting(const char* name, std::uint64_t fallback) {
+    const char* setting = std::getenv(name);
+    return setting != nullptr ? std::strtoull(setting, nullptr, 10) : fallback;
 }
 
 TEST(EighteenDigits, AgreeOnRandomValues) {
     Agreement agreement;
-    std::mt19937_64 random(20261216);
+    std::mt19937_64 random(Setting("MEVRANO_DIGITS_SEED", 20261216));
     std::uniform_int_distribution<int> anyExponent(kLowestExponent, kHighestExponent);
     std::uniform_real_distribution<double> everydayMagnitude(-12, 12);
-    const std::size_t sample = SampleSize();
-    for (std::size_t i = 0; i < sample; ++i) {
+    const std::uint64_t sample = Setting("MEVRANO_DIGITS_SAMPLE", 200000);
+    for (std::uint64_t i = 0; i < sample; ++i) {
         // Half over the whole range bit by bit, half over everyday magnitudes.
         if (i % 2 == 0) {
             agreement.Check(FromFields(random() | (UINT64_C(1) << 63), anyExponent(random)));

@@ -116,19 +116,19 @@ private slots:
     }
 
     void localeChangeReloadsTheNumberMarks() {
-        LoadNumberMarks();
-        const char machineMark = DecimalMark;
-        LocaleWatcher watcher;
+        const char machineMark = LoadNumberMarks().decimal;
+        NumberMarks marks;
+        LocaleWatcher watcher(marks);
         qApp->installEventFilter(&watcher);
-        DecimalMark = '#';
+        marks.decimal = '#';
         QEvent widgetOnly(QEvent::LocaleChange);
         QWidget widget;
         QCoreApplication::sendEvent(&widget, &widgetOnly);
-        QCOMPARE(DecimalMark, '#');  // reloaded once per announcement, by the application
+        QCOMPARE(marks.decimal, '#');  // reloaded once per announcement, by the application
         QEvent announcement(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &announcement);
         qApp->removeEventFilter(&watcher);
-        QCOMPARE(DecimalMark, machineMark);
+        QCOMPARE(marks.decimal, machineMark);
     }
 };
 
