@@ -90,6 +90,24 @@ struct Mode {
     std::string answer;
 };
 
+// The converter with its standard input and output on pipes held by the
+// test, its messages in a file.
+struct PipedConverter {
+    explicit PipedConverter(const std::vector<std::string>& arguments) {
+        const int errFd = open((scratch.path() / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        pid = StartConverter(arguments, kPointLocale, {input.read, output.write, errFd});
+        input.CloseRead();
+        output.CloseWrite();
+        close(errFd);
+    }
+    std::string Messages() const { return ReadFile(scratch.path() / "err"); }
+
+    ScratchDir scratch;
+    Pipe input;
+    Pipe output;
+    pid_t pid = -1;
+};
+
 const Mode kModes[] = {
     {"batch", {"--batch"}, "1\tinch\tcm\t1\n", "2.54\n"},
     {"values by line", {"1", "inch", "cm"}, "2\n", "5.08\n"},
@@ -99,13 +117,9 @@ TEST(ConverterPipes, StopsWhenTheReaderHasGoneWithSigpipeIgnored) {
     const SigpipeIgnored ignored;
     for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
-        ScratchDir scratch;
-        Pipe input, output;
-        const int errFd = open((scratch.path() / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        const pid_t pid = StartConverter(mode.arguments, kPointLocale, {input.read, output.write, errFd});
-        input.CloseRead();
-        output.CloseWrite();
-        close(errFd);
+        PipedConverter converter(mode.arguments);
+        Pipe& input = converter.input;
+        Pipe& output = converter.output;
 
         // Endless input, as from `yes`, until the converter stops reading.
         std::thread feeder([&mode, fd = input.write] {
@@ -115,10 +129,9 @@ TEST(ConverterPipes, StopsWhenTheReaderHasGoneWithSigpipeIgnored) {
         EXPECT_EQ(ReadLine(output.read), mode.answer);
         output.CloseRead();  // as `head -1` does
 
-        EXPECT_EQ(WaitForExit(pid), 3);
+        EXPECT_EQ(WaitForExit(converter.pid), 3);
         feeder.join();
-        const std::string err = ReadFile(scratch.path() / "err");
-        EXPECT_EQ(err, "mevrano-convert: write error: Broken pipe\n");
+        EXPECT_EQ(converter.Messages(), "mevrano-convert: write error: Broken pipe\n");
     }
 }
 
@@ -155,13 +168,9 @@ TEST(ConverterPipes, AFullDiskIsAWriteErrorNotAFailedValue) {
 TEST(ConverterPipes, AnswersEachLineWhileTheInputStaysOpen) {
     for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
-        ScratchDir scratch;
-        Pipe input, output;
-        const int errFd = open((scratch.path() / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        const pid_t pid = StartConverter(mode.arguments, kPointLocale, {input.read, output.write, errFd});
-        input.CloseRead();
-        output.CloseWrite();
-        close(errFd);
+        PipedConverter converter(mode.arguments);
+        Pipe& input = converter.input;
+        Pipe& output = converter.output;
 
         // A coprocess: one line out, wait for its answer, and again.
         for (int round = 0; round < 3; ++round) {
@@ -170,8 +179,8 @@ TEST(ConverterPipes, AnswersEachLineWhileTheInputStaysOpen) {
         }
         input.CloseWrite();
         EXPECT_EQ(ReadLine(output.read), "");  // end of output, nothing more
-        EXPECT_EQ(WaitForExit(pid), 0);
-        EXPECT_EQ(ReadFile(scratch.path() / "err"), "");
+        EXPECT_EQ(WaitForExit(converter.pid), 0);
+        EXPECT_EQ(converter.Messages(), "");
     }
 }
 
