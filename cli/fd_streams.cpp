@@ -13,6 +13,12 @@ namespace {
 // the system.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+// A descriptor someone left non-blocking is waited on as a blocking one.
+void WaitUntilReady(int fd, short events) {
+    pollfd ready{fd, events, 0};
+    ::poll(&ready, 1, -1);
+}
+
 }  // namespace
 
 FdOutputBuffer::FdOutputBuffer(int fd) : fd_(fd), buffer_(kBlockSize) {
@@ -25,6 +31,8 @@ bool FdOutputBuffer::Drain() {
         const ssize_t written = ::write(fd_, next, pptr() - next);
         if (written > 0) {
             next += written;
+        } else if (written < 0 && errno == EAGAIN) {
+            WaitUntilReady(fd_, POLLOUT);
         } else if (written < 0 && errno != EINTR) {
             error_ = errno;
         }
@@ -56,11 +64,13 @@ bool FdInputBuffer::ReadWouldBlock() const {
 FdInputBuffer::int_type FdInputBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     if (error_ != 0) return traits_type::eof();
-    if (ReadWouldBlock()) beforeBlocking_.flush();
+    // A failed flush ends the input: the run stops without waiting for more.
+    if (ReadWouldBlock() && !beforeBlocking_.flush()) return traits_type::eof();
     ssize_t got = 0;
     do {
         got = ::read(fd_, buffer_.data(), buffer_.size());
-    } while (got < 0 && errno == EINTR);
+        if (got < 0 && errno == EAGAIN) WaitUntilReady(fd_, POLLIN);
+    } while (got < 0 && (errno == EINTR || errno == EAGAIN));
     if (got < 0) error_ = errno;
     if (got <= 0) return traits_type::eof();
     setg(buffer_.data(), buffer_.data(), buffer_.data() + got);

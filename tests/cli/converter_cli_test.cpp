@@ -1,6 +1,7 @@
 // The helpers behind mevrano-convert's arguments and batch lines.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,17 @@ TEST(WithoutLineEnd, DropsOnlyOneTrailingCarriageReturn) {
         SCOPED_TRACE(::testing::PrintToString(std::string(line)));
         EXPECT_EQ(WithoutLineEnd(line), expected);
     }
+}
+
+// The in-memory form the tests and the fuzz target use: a stream that
+// refuses output ends the run as the program's descriptors do.
+TEST(RunOnStreams, AnOutputStreamThatFailsEndsTheRunWithItsOwnStatus) {
+    const std::vector<std::string_view> arguments{"1", "inch", "cm", "1", "2"};
+    std::istringstream in;
+    std::ostream out(nullptr);  // every write fails
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run(arguments, in, out, err), kExitInputOutput);
+    EXPECT_EQ(err.str(), "mevrano-convert: write error: the stream failed\n");
 }
 
 // Every spelling of every length pair: more distinct keys than the cache

@@ -135,6 +135,23 @@ TEST(ConverterPipes, StopsWhenTheReaderHasGoneWithSigpipeIgnored) {
     }
 }
 
+// A coprocess whose reader has gone while it keeps the input open: the
+// answer that cannot be delivered ends the run, with no more input needed.
+TEST(ConverterPipes, StopsWithoutWaitingForMoreInputWhenTheReaderHasGone) {
+    const SigpipeIgnored ignored;
+    for (const Mode& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        PipedConverter converter(mode.arguments);
+        ASSERT_TRUE(WriteAll(converter.input.write, mode.line));
+        EXPECT_EQ(ReadLine(converter.output.read), mode.answer);
+        converter.output.CloseRead();
+        ASSERT_TRUE(WriteAll(converter.input.write, mode.line));  // its answer has nowhere to go
+
+        EXPECT_EQ(WaitForExit(converter.pid), 3);  // the input is still open here
+        EXPECT_EQ(converter.Messages(), "mevrano-convert: write error: Broken pipe\n");
+    }
+}
+
 TEST(ConverterPipes, AFullDiskIsAWriteErrorNotAFailedValue) {
     struct Case {
         const char* name;
