@@ -106,6 +106,27 @@ bool Scan(std::string_view text, char decimalMark, NumberSyntax& syntax) {
     return i == n;
 }
 
+// The value of the text; false when it is not a number.
+bool Read(std::string_view text, char decimalMark, Extended& result) {
+    NumberSyntax syntax;
+    if (!Scan(text, decimalMark, syntax)) return false;
+
+    // A local, not `result`: a store through a reference each digit would
+    // have to wait for the 80-bit value to round-trip through memory.
+    Extended value = 0;
+    for (std::string_view part : {syntax.integerDigits, syntax.fractionDigits})
+        for (char digit : part) value = value * 10 + (digit - '0');
+    if (!std::isfinite(value)) return false;
+    // Zero stays zero whatever the exponent: 0e4999 is a number.
+    if (value != 0) {
+        const long power = long{syntax.exponent} - static_cast<long>(syntax.fractionDigits.size());
+        value = ScaleByPowerOfTen(value, power);
+        if (!std::isfinite(value)) return false;
+    }
+    result = syntax.negative ? -value : value;
+    return true;
+}
+
 // ---- writing -----------------------------------------------------------
 
 // A value's significant digits, rounded as the formats want them.
@@ -159,26 +180,15 @@ constexpr int kSmallestPlainExponent = -3;
 }  // namespace
 
 std::optional<Extended> TryParseNumber(std::string_view text, NumberMarks marks) {
-    NumberSyntax syntax;
-    if (!Scan(text, marks.decimal, syntax)) return std::nullopt;
-
-    Extended value = 0;
-    for (std::string_view part : {syntax.integerDigits, syntax.fractionDigits})
-        for (char digit : part) value = value * 10 + (digit - '0');
-    if (!std::isfinite(value)) return std::nullopt;
-    // Zero stays zero whatever the exponent: 0e4999 is a number.
-    if (value != 0) {
-        const long power = long{syntax.exponent} - static_cast<long>(syntax.fractionDigits.size());
-        value = ScaleByPowerOfTen(value, power);
-        if (!std::isfinite(value)) return std::nullopt;
-    }
-    return syntax.negative ? -value : value;
+    Extended value;
+    if (!Read(text, marks.decimal, value)) return std::nullopt;
+    return value;
 }
 
 Extended ParseNumber(std::string_view text, NumberMarks marks) {
-    const std::optional<Extended> value = TryParseNumber(text, marks);
-    if (!value) throw ConversionError(text);
-    return *value;
+    Extended value;
+    if (!Read(text, marks.decimal, value)) throw ConversionError(text);
+    return value;
 }
 
 std::string FormatResult(Extended value, NumberMarks marks) {
