@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace mevrano {
 namespace {
@@ -24,6 +25,8 @@ constexpr int kLowestStep = -250;
 constexpr Power128 kPowers[] = {
 #include "core/decimal_image_powers.inc"
 };
+// Normal values need 10^k for k from about -4916 to 4970.
+static_assert(std::size(kPowers) == 501, "the table holds q = -250 to 250");
 
 constexpr std::array<std::uint64_t, kPowerStep> ExactPowers() {
     std::array<std::uint64_t, kPowerStep> powers{};
@@ -79,18 +82,20 @@ Uint192 Times(Uint128 a, std::uint64_t b) {
              static_cast<std::uint64_t>(high >> 64)}};
 }
 
-// floor(x·log10 2) for |x| below 2^17, or one less; the caller corrects.
-int DecimalExponentEstimate(int x) {
+// floor(x·log10 2), exact for |x| up to 16500: there x·log10 2 stays at
+// least 2.7·10^-5 away from any integer other than 0, far beyond the 10^-6
+// the truncated constant can be off by.
+int FloorLog10OfPowerOfTwo(int x) {
     return static_cast<int>((std::int64_t{x} * 1292913986) >> 32);
 }
 
 // |value|·10^k as a whole part and a 64-bit fraction, with an error below
-// two units of the fraction. 10^k·|value| must lie below 2^62.
+// two units of the fraction; |value|·10^k must lie below 2^64.
 struct Scaled {
     std::uint64_t whole;
     std::uint64_t fraction;
 };
-Scaled ScaleByPowerOfTen(Fields fields, int k) {
+Scaled TimesPowerOfTen(Fields fields, int k) {
     const int q = (k >= 0 ? k : k - (kPowerStep - 1)) / kPowerStep;  // floor
     const int r = k - q * kPowerStep;
     const Power128& power = kPowers[q - kLowestStep];
@@ -108,11 +113,11 @@ constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 
 EighteenDigits FastEighteenDigits(Extended value) {
     const Fields fields = Decompose(value);
-    const int estimate = DecimalExponentEstimate(fields.exponent + 63);
-    int k = kImageDigits - 1 - estimate;
-    // The estimate may be one off either way; a second scaling corrects it.
+    // |value| lies in [2^x, 2^(x+1)), so |value|·10^k in [10^17, 2·10^18):
+    // one digit too many at most, which a second scaling takes away.
+    int k = kImageDigits - 1 - FloorLog10OfPowerOfTwo(fields.exponent + 63);
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const Scaled scaled = ScaleByPowerOfTen(fields, k);
+        const Scaled scaled = TimesPowerOfTen(fields, k);
         if (scaled.whole >= kImageLimit) {
             --k;
             continue;
