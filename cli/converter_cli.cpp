@@ -6,8 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "cli/fd_streams.h"
+#include "cli/terminal_text.h"
+#include "cli/unit_pair_cache.h"
 #include "core/conversion.h"
 #include "core/errors.h"
+#include "core/number_text.h"
 
 namespace mevrano::cli {
 namespace {
@@ -18,7 +22,7 @@ constexpr std::string_view kHelp =
     "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]\n"
     "       mevrano-convert --batch\n"
     "       mevrano-convert --list [CATEGORY]\n"
-    "       mevrano-convert --help\n"
+    "       mevrano-convert --help | --version\n"
     "\n"
     "Converts each VALUE from unit FROM to unit TO of CATEGORY and prints one line\n"
     "per value, as the window's output box shows it. Without VALUE, reads one value\n"
@@ -32,7 +36,8 @@ constexpr std::string_view kHelp =
     "\n"
     "An empty value gives an empty line; a value that does not convert gives\n"
     "\"error: \" and the error's message. The decimal mark is the locale's.\n"
-    "Exit status: 0 all converted, 1 some value failed, 2 bad arguments or lines.\n";
+    "Exit status: 0 all converted, 1 some value failed, 2 bad arguments or lines,\n"
+    "3 reading the input or writing the output failed (the run stops there).\n";
 
 // Whole text as a non-negative decimal number, nothing else.
 std::optional<int> ParseIndex(std::string_view text) {
@@ -43,28 +48,46 @@ std::optional<int> ParseIndex(std::string_view text) {
     return index;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A failed read or write: the run stops, since no later line can be answered.
+class InputOutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// After each output line, so that a closed pipe or a full disk stops the run
+// at the next buffer's write instead of converting on.
+void CheckWritten(const std::ostream& out) {
+    if (!out) throw InputOutputError("write error: " + FailureReason(out));
+}
+
+void CheckRead(const std::istream& in) {
+    if (ReadFailed(in)) throw InputOutputError("read error: " + FailureReason(in));
+}
 
 // Values a user types at the terminal or a script pipes in: one per line.
-bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out) {
+bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out, NumberMarks marks) {
     bool anyFailed = false;
     std::string line;
     while (std::getline(in, line)) {
         bool failed = false;
-        out << ConvertLine(units, WithoutLineEnd(line), failed) << '\n';
+        out << ConvertLine(units, WithoutLineEnd(line), failed, marks) << '\n';
+        CheckWritten(out);
         anyFailed |= failed;
     }
+    CheckRead(in);
     return anyFailed;
 }
 
-int ConvertArguments(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out) {
+int ConvertArguments(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+                     NumberMarks marks) {
     const UnitPair units = ResolveUnitPair(arguments[0], arguments[1], arguments[2]);
     const auto values = arguments.subspan(3);
-    if (values.empty()) return ConvertLines(units, in, out) ? kExitValueFailed : kExitOk;
+    if (values.empty()) return ConvertLines(units, in, out, marks) ? kExitValueFailed : kExitOk;
     bool anyFailed = false;
     for (const std::string_view value : values) {
         bool failed = false;
-        out << ConvertLine(units, value, failed) << '\n';
+        out << ConvertLine(units, value, failed, marks) << '\n';
+        CheckWritten(out);
         anyFailed |= failed;
     }
     return anyFailed ? kExitValueFailed : kExitOk;
@@ -72,22 +95,25 @@ int ConvertArguments(std::span<const std::string_view> arguments, std::istream& 
 
 // A bad line still gets its output line, so that output stays aligned with
 // input; the exit code tells the script after all lines are done.
-int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberMarks marks) {
     int exitCode = kExitOk;
+    UnitPairCache pairs;
     std::string line;
     for (long long number = 1; std::getline(in, line); ++number) {
         try {
             const BatchLine fields = SplitBatchLine(WithoutLineEnd(line));
-            const UnitPair units = ResolveUnitPair(fields.category, fields.from, fields.to);
+            const UnitPair& units = pairs.Resolve(fields);
             bool failed = false;
-            out << ConvertLine(units, fields.value, failed) << '\n';
+            out << ConvertLine(units, fields.value, failed, marks) << '\n';
             if (failed && exitCode == kExitOk) exitCode = kExitValueFailed;
         } catch (const UsageError& e) {
-            out << "error: " << e.what() << '\n';
-            err << kProgram << ": line " << number << ": " << e.what() << '\n';
+            out << "error: " << e.Message() << '\n';
+            err << kProgram << ": line " << number << ": " << e.Diagnostic() << '\n';
             exitCode = kExitUsage;
         }
+        CheckWritten(out);
     }
+    CheckRead(in);
     return exitCode;
 }
 
@@ -102,11 +128,15 @@ void ListUnits(const Category& category, std::ostream& out) {
 }
 
 int RunOption(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, NumberMarks marks) {
     const std::string_view option = arguments[0];
     const std::size_t extra = arguments.size() - 1;
     if (option == "--help" || option == "-h") {
         out << kHelp;
+        return kExitOk;
+    }
+    if (option == "--version") {
+        out << kProgram << ' ' << MEVRANO_VERSION << '\n';
         return kExitOk;
     }
     if (option == "--list" && extra == 0) {
@@ -118,28 +148,35 @@ int RunOption(std::span<const std::string_view> arguments, std::istream& in, std
         return kExitOk;
     }
     if (option == "--list") throw UsageError("--list takes at most one CATEGORY");
-    if (option == "--batch" && extra == 0) return ConvertBatch(in, out, err);
+    if (option == "--batch" && extra == 0) return ConvertBatch(in, out, err, marks);
     if (option == "--batch") throw UsageError("--batch takes no arguments; it reads standard input");
-    throw UsageError("unknown option " + Quoted(option));
+    throw UsageError("unknown option ", option, "");
 }
 
 }  // namespace
+
+UsageError::UsageError(const std::string& message)
+    : std::runtime_error(message), message_(message), diagnostic_(message) {}
+
+UsageError::UsageError(std::string_view before, std::string_view quoted, std::string_view after)
+    : UsageError(std::string(before) + "'" + std::string(quoted) + "'" + std::string(after)) {
+    diagnostic_ = std::string(before) + QuotedForTerminal(quoted) + std::string(after);
+}
 
 const Category& ResolveCategory(std::string_view argument) {
     if (const auto code = FindCategoryCode(argument)) return CategoryByCode(*code);
     if (const auto code = ParseIndex(argument); code && *code >= 1 && *code <= kCategoryCount)
         return CategoryByCode(*code);
-    throw UsageError("unknown category " + Quoted(argument) +
-                     " (a code 1 to 39 or a caption; see --list)");
+    throw UsageError("unknown category ", argument, " (a code 1 to 39 or a caption; see --list)");
 }
 
 int ResolveUnit(const Category& category, std::string_view argument) {
     if (const auto index = FindUnitIndex(category, argument)) return *index;
     if (const auto index = ParseIndex(argument); index && *index <= category.HighestIndex())
         return *index;
-    throw UsageError("unknown unit " + Quoted(argument) + " in category " +
-                     std::string(category.caption) + " (see --list " + std::to_string(category.code) +
-                     ")");
+    throw UsageError("unknown unit ", argument,
+                     " in category " + std::string(category.caption) + " (see --list " +
+                         std::to_string(category.code) + ")");
 }
 
 UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::string_view to) {
@@ -147,10 +184,19 @@ UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::
     return {&resolved, ResolveUnit(resolved, from), ResolveUnit(resolved, to)};
 }
 
-std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed) {
+// ConvertText's steps, with a text that is not a number answered without
+// raising an error: a batch file may hold many of them.
+std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed,
+                        NumberMarks marks) {
+    failed = false;
+    if (value.empty()) return {};
+    const std::optional<Extended> number = TryParseNumber(value, marks);
+    if (!number) {
+        failed = true;
+        return "error: " + ConversionError(value).DisplayText();
+    }
     try {
-        failed = false;
-        return ConvertText(*units.category, units.from, units.to, value);
+        return FormatResult(Convert(*units.category, units.from, units.to, *number), marks);
     } catch (const MevranoError& e) {
         failed = true;
         return "error: " + e.DisplayText();
@@ -163,7 +209,7 @@ BatchLine SplitBatchLine(std::string_view line) {
     for (std::string_view& field : fields) {
         const std::size_t tab = rest.find('\t');
         if (tab == std::string_view::npos)
-            throw UsageError("malformed batch line " + Quoted(line) +
+            throw UsageError("malformed batch line ", line,
                              " (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)");
         field = rest.substr(0, tab);
         rest.remove_prefix(tab + 1);
@@ -177,27 +223,38 @@ std::string_view WithoutLineEnd(std::string_view line) {
 }
 
 int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err) {
+        std::ostream& err, NumberMarks marks) {
     int exitCode = kExitUsage;
     try {
         if (arguments.empty())
             throw UsageError("missing arguments (see --help)");
         if (arguments[0].starts_with("-"))
-            exitCode = RunOption(arguments, in, out, err);
+            exitCode = RunOption(arguments, in, out, err, marks);
         else if (arguments.size() < 3)
             throw UsageError("expected CATEGORY FROM TO [VALUE...] (see --help)");
         else
-            exitCode = ConvertArguments(arguments, in, out);
+            exitCode = ConvertArguments(arguments, in, out, marks);
+        out.flush();
+        CheckWritten(out);
     } catch (const UsageError& e) {
-        err << kProgram << ": " << e.what() << '\n';
+        out.flush();
+        err << kProgram << ": " << e.Diagnostic() << '\n';
         return kExitUsage;
-    }
-    out.flush();
-    if (!out) {
-        err << kProgram << ": cannot write the output\n";
-        return kExitValueFailed;
+    } catch (const InputOutputError& e) {
+        out.flush();  // the lines answered before a failed read
+        err << kProgram << ": " << e.what() << '\n';
+        return kExitInputOutput;
     }
     return exitCode;
+}
+
+int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int out,
+                     std::ostream& err, NumberMarks marks) {
+    FdOutputBuffer outBuffer(out);
+    std::ostream outStream(&outBuffer);
+    FdInputBuffer inBuffer(in, outStream);
+    std::istream inStream(&inBuffer);
+    return Run(arguments, inStream, outStream, err, marks);
 }
 
 }  // namespace mevrano::cli

@@ -9,15 +9,26 @@
 #include <string_view>
 
 #include "core/catalogue.h"
+#include "core/number_marks.h"
 
 namespace mevrano::cli {
 
-enum ExitCode : int { kExitOk = 0, kExitValueFailed = 1, kExitUsage = 2 };
+enum ExitCode : int { kExitOk = 0, kExitValueFailed = 1, kExitUsage = 2, kExitInputOutput = 3 };
 
 // A bad argument or batch line; the message names what was wrong.
+// Message() is the whole message, the user's text quoted as given (what()
+// would stop at a NUL byte in it); Diagnostic() is the same message for
+// standard error, the text shortened and escaped.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& message);
+    UsageError(std::string_view before, std::string_view quoted, std::string_view after);
+    const std::string& Message() const { return message_; }
+    const std::string& Diagnostic() const { return diagnostic_; }
+
+private:
+    std::string message_;
+    std::string diagnostic_;
 };
 
 // What one conversion request names: a category and two of its units.
@@ -37,7 +48,8 @@ UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::
 
 // The line the output box would show for the value text, or "error: " and
 // the error's display text. Sets `failed` when the value did not convert.
-std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed);
+std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed,
+                        NumberMarks marks = {});
 
 // CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE, VALUE being everything after the third
 // tab. Throws UsageError for a line with fewer than three tabs.
@@ -52,8 +64,15 @@ BatchLine SplitBatchLine(std::string_view line);
 // A line as read, less the carriage return of a CRLF line ending.
 std::string_view WithoutLineEnd(std::string_view line);
 
-// The whole program: arguments without the program name. Returns the exit code.
+// The whole program: arguments without the program name, and the marks
+// values are read and written with. Returns the exit code. Stops at the
+// first failed write.
 int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err);
+        std::ostream& err, NumberMarks marks = {});
+
+// Run over input and output descriptors, with large reads and writes; the
+// output is flushed whenever reading the input would wait.
+int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int out,
+                     std::ostream& err, NumberMarks marks = {});
 
 }  // namespace mevrano::cli

@@ -49,9 +49,10 @@ Extended Convert(const Category& category, int from, int to, Extended value) {
     return ConvertByFactors(value, Factor(category, from), Factor(category, to));
 }
 
-std::string ConvertText(const Category& category, int from, int to, std::string_view input) {
+std::string ConvertText(const Category& category, int from, int to, std::string_view input,
+                        NumberMarks marks) {
     if (input.empty()) return {};
-    return FormatResult(Convert(category, from, to, ParseNumber(input)));
+    return FormatResult(Convert(category, from, to, ParseNumber(input, marks)), marks);
 }
 
 }  // namespace mevrano

@@ -6,6 +6,7 @@
 
 #include "core/catalogue.h"
 #include "core/extended.h"
+#include "core/number_marks.h"
 
 namespace mevrano {
 
@@ -26,6 +27,7 @@ Extended Convert(const Category& category, int from, int to, Extended value);
 // The whole conversion from input text to the text the output box shows;
 // an empty input gives an empty result. Throws ConversionError or
 // ArithmeticError, having produced nothing.
-std::string ConvertText(const Category& category, int from, int to, std::string_view input);
+std::string ConvertText(const Category& category, int from, int to, std::string_view input,
+                        NumberMarks marks = {});
 
 }  // namespace mevrano

@@ -11,16 +11,14 @@ char MarkOrDefault(const char* setting, char fallback) {
     return setting[0];
 }
 
-void LoadNumberMarks() {
+NumberMarks LoadNumberMarks() {
+    NumberMarks marks;
     const locale_t machine = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (machine == static_cast<locale_t>(0)) {
-        DecimalMark = kDefaultDecimalMark;
-        GroupingMark = kDefaultGroupingMark;
-        return;
-    }
-    DecimalMark = MarkOrDefault(nl_langinfo_l(RADIXCHAR, machine), kDefaultDecimalMark);
-    GroupingMark = MarkOrDefault(nl_langinfo_l(THOUSEP, machine), kDefaultGroupingMark);
+    if (machine == static_cast<locale_t>(0)) return marks;
+    marks.decimal = MarkOrDefault(nl_langinfo_l(RADIXCHAR, machine), marks.decimal);
+    marks.grouping = MarkOrDefault(nl_langinfo_l(THOUSEP, machine), marks.grouping);
     freelocale(machine);
+    return marks;
 }
 
 }  // namespace mevrano

@@ -1,19 +1,20 @@
 // The decimal and grouping marks of number text, taken from the machine's
-// locale. Both are single bytes and are compared byte for byte.
+// locale. Both are single bytes and are compared byte for byte. The program
+// loads them once (and the window again when the locale changes) and hands
+// them to every parse and format.
 #pragma once
 
 namespace mevrano {
 
-inline constexpr char kDefaultDecimalMark = '.';
-inline constexpr char kDefaultGroupingMark = ',';
-
-inline char DecimalMark = kDefaultDecimalMark;
-inline char GroupingMark = kDefaultGroupingMark;
+struct NumberMarks {
+    char decimal = '.';
+    char grouping = ',';
+};
 
 // Reads the numeric category of the locale the environment names (LC_ALL,
 // LC_NUMERIC, LANG). A mark that is empty, unreadable or longer than one byte
 // keeps its default.
-void LoadNumberMarks();
+NumberMarks LoadNumberMarks();
 
 // The rule above for one locale setting; null means unreadable.
 char MarkOrDefault(const char* setting, char fallback);

@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -7,8 +8,8 @@
 #include <locale.h>
 #include <string>
 
+#include "core/decimal_image.h"
 #include "core/errors.h"
-#include "core/number_marks.h"
 
 namespace mevrano {
 namespace {
@@ -105,15 +106,37 @@ bool Scan(std::string_view text, char decimalMark, NumberSyntax& syntax) {
     return i == n;
 }
 
-// ---- writing -----------------------------------------------------------
+// The value of the text; false when it is not a number.
+bool Read(std::string_view text, char decimalMark, Extended& result) {
+    NumberSyntax syntax;
+    if (!Scan(text, decimalMark, syntax)) return false;
 
-constexpr int kImageDigits = 18;
+    // A local, not `result`: a store through a reference each digit would
+    // have to wait for the 80-bit value to round-trip through memory.
+    Extended value = 0;
+    for (std::string_view part : {syntax.integerDigits, syntax.fractionDigits})
+        for (char digit : part) value = value * 10 + (digit - '0');
+    if (!std::isfinite(value)) return false;
+    // Zero stays zero whatever the exponent: 0e4999 is a number.
+    if (value != 0) {
+        const long power = long{syntax.exponent} - static_cast<long>(syntax.fractionDigits.size());
+        value = ScaleByPowerOfTen(value, power);
+        if (!std::isfinite(value)) return false;
+    }
+    result = syntax.negative ? -value : value;
+    return true;
+}
+
+// ---- writing -----------------------------------------------------------
 
 // A value's significant digits, rounded as the formats want them.
 struct DecimalImage {
-    std::string digits;  // no leading or trailing zeros; empty for zero
-    int exponent = 0;    // 10^(exponent-1) <= |value| < 10^exponent
+    std::array<char, kImageDigits> digits{};
+    int count = 0;     // no leading or trailing zeros; 0 for zero
+    int exponent = 0;  // 10^(exponent-1) <= |value| < 10^exponent
     bool negative = false;
+
+    std::string_view Digits() const { return {digits.data(), static_cast<std::size_t>(count)}; }
 };
 
 // The correctly rounded 18 significant digits of a normal value, then cut to
@@ -122,38 +145,30 @@ DecimalImage MakeImage(Extended value, int precision, int decimals) {
     DecimalImage image;
     if (!std::isnormal(value)) return image;  // zero and subnormals show as zero
 
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      std::fabs(value), std::chars_format::scientific,
-                                      kImageDigits - 1);
-    // "d.ddddddddddddddddde±x"
-    std::string digits(1, buffer[0]);
-    digits.append(buffer.data() + 2, kImageDigits - 1);
-    const char* exponentText = buffer.data() + 2 + (kImageDigits - 1) + 1;
-    int exponent = 0;
-    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), result.ptr, exponent);
-    image.exponent = exponent + 1;
+    const EighteenDigits eighteen = FastEighteenDigits(value);
+    std::to_chars(image.digits.data(), image.digits.data() + kImageDigits, eighteen.digits);
+    image.exponent = eighteen.exponent;
     image.negative = std::signbit(value);
 
-    int keep = image.exponent + decimals;
+    const int keep = std::min(image.exponent + decimals, precision);
     if (keep < 0) return DecimalImage{};
-    if (keep > precision) keep = precision;
+    int count = kImageDigits;
     if (keep < kImageDigits) {
-        const bool roundUp = digits[keep] >= '5';
-        digits.resize(keep);
-        if (roundUp) {
+        count = keep;
+        if (image.digits[keep] >= '5') {
             int i = keep - 1;
-            while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+            while (i >= 0 && image.digits[i] == '9') image.digits[i--] = '0';
             if (i >= 0) {
-                ++digits[i];
+                ++image.digits[i];
             } else {
-                digits = "1";
+                image.digits[0] = '1';
+                count = 1;
                 ++image.exponent;
             }
         }
     }
-    while (!digits.empty() && digits.back() == '0') digits.pop_back();
-    image.digits = std::move(digits);
+    while (count > 0 && image.digits[count - 1] == '0') --count;
+    image.count = count;
     return image;
 }
 
@@ -164,75 +179,67 @@ constexpr int kSmallestPlainExponent = -3;
 
 }  // namespace
 
-Extended ParseNumber(std::string_view text, char decimalMark) {
-    NumberSyntax syntax;
-    if (!Scan(text, decimalMark, syntax)) throw ConversionError(text);
-
-    Extended value = 0;
-    for (std::string_view part : {syntax.integerDigits, syntax.fractionDigits})
-        for (char digit : part) value = value * 10 + (digit - '0');
-    if (!std::isfinite(value)) throw ConversionError(text);
-    // Zero stays zero whatever the exponent: 0e4999 is a number.
-    if (value != 0) {
-        const long power = long{syntax.exponent} - static_cast<long>(syntax.fractionDigits.size());
-        value = ScaleByPowerOfTen(value, power);
-        if (!std::isfinite(value)) throw ConversionError(text);
-    }
-    return syntax.negative ? -value : value;
+std::optional<Extended> TryParseNumber(std::string_view text, NumberMarks marks) {
+    Extended value;
+    if (!Read(text, marks.decimal, value)) return std::nullopt;
+    return value;
 }
 
-Extended ParseNumber(std::string_view text) { return ParseNumber(text, DecimalMark); }
+Extended ParseNumber(std::string_view text, NumberMarks marks) {
+    Extended value;
+    if (!Read(text, marks.decimal, value)) throw ConversionError(text);
+    return value;
+}
 
-std::string FormatResult(Extended value, char decimalMark) {
+std::string FormatResult(Extended value, NumberMarks marks) {
     const DecimalImage image = MakeImage(value, kResultPrecision, kUnlimitedDecimals);
-    const std::string& d = image.digits;
-    const int k = static_cast<int>(d.size());
+    const std::string_view d = image.Digits();
+    const int k = image.count;
     const int e = image.exponent;
 
+    // At most 15 characters ("-1.234567E-4951"): the string never allocates.
     std::string text = image.negative ? "-" : "";
     if (e > kLargestPlainExponent || e < kSmallestPlainExponent) {
         text += d[0];
         if (k > 1) {
-            text += decimalMark;
-            text.append(d, 1);
+            text += marks.decimal;
+            text += d.substr(1);
         }
         text += 'E';
-        text += std::to_string(e - 1);
+        std::array<char, 8> exponent;
+        const auto written = std::to_chars(exponent.data(), exponent.data() + exponent.size(), e - 1);
+        text.append(exponent.data(), written.ptr);
     } else if (e <= 0) {
         text += '0';
         if (k > 0) {
-            text += decimalMark;
+            text += marks.decimal;
             text.append(-e, '0');
             text += d;
         }
     } else {
-        text.append(d, 0, e);
+        text += d.substr(0, e);
         if (k < e) text.append(e - k, '0');
         if (k > e) {
-            text += decimalMark;
-            text.append(d, e);
+            text += marks.decimal;
+            text += d.substr(e);
         }
     }
     return text;
 }
 
-std::string FormatResult(Extended value) { return FormatResult(value, DecimalMark); }
-
-std::string FormatKilobytes(Extended value, char groupingMark) {
+std::string FormatKilobytes(Extended value, NumberMarks marks) {
     const DecimalImage image = MakeImage(value, kImageDigits, 0);
-    std::string integer = image.digits;
+    std::string integer(image.Digits());
     if (!integer.empty()) integer.append(image.exponent - integer.size(), '0');
 
     std::string text = (image.negative && !integer.empty()) ? "-" : "";
     for (std::size_t i = 0; i < integer.size(); ++i) {
         text += integer[i];
         const std::size_t following = integer.size() - 1 - i;
-        if (following > 0 && following % 3 == 0) text += groupingMark;
+        if (following > 0 && following % 3 == 0) text += marks.grouping;
     }
     return text + " KB";
 }
-
-std::string FormatKilobytes(Extended value) { return FormatKilobytes(value, GroupingMark); }
 
 std::string FormatPercent(long long value) { return std::to_string(value) + " %"; }
 

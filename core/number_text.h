@@ -1,29 +1,32 @@
 // How text becomes a number and numbers become text, everywhere in the
-// program. Each function depends only on its arguments; the overloads without
-// a mark use the current DecimalMark and GroupingMark.
+// program. Each function depends only on its arguments; the marks default to
+// "." and ",".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/extended.h"
+#include "core/number_marks.h"
 
 namespace mevrano {
 
 // Reads the whole input text as a number. Throws ConversionError for a text
 // that is not one, including any text whose value lies beyond the extended
 // range. Callers treat the empty text themselves.
-Extended ParseNumber(std::string_view text, char decimalMark);
-Extended ParseNumber(std::string_view text);
+Extended ParseNumber(std::string_view text, NumberMarks marks = {});
+
+// The same reading without the error: nothing for a text that is not a
+// number, for callers that go through many texts and answer each failure.
+std::optional<Extended> TryParseNumber(std::string_view text, NumberMarks marks = {});
 
 // At most seven significant digits, plain from 0.0001 to 9999999 and
 // scientific ("1.234568E7", "1E-5") outside.
-std::string FormatResult(Extended value, char decimalMark);
-std::string FormatResult(Extended value);
+std::string FormatResult(Extended value, NumberMarks marks = {});
 
 // The value rounded to a whole number, digits grouped in threes, then " KB".
-std::string FormatKilobytes(Extended value, char groupingMark);
-std::string FormatKilobytes(Extended value);
+std::string FormatKilobytes(Extended value, NumberMarks marks = {});
 
 // "45 %".
 std::string FormatPercent(long long value);

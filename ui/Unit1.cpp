@@ -363,7 +363,7 @@ void TForm1::N3Click() {
 }
 
 void TForm1::N5Click() {
-    if (services_.memory) AboutCommand(this, *services_.memory);
+    if (services_.memory) AboutCommand(this, *services_.memory, Marks());
 }
 
 void TForm1::BtnExitClick() {
@@ -388,18 +388,20 @@ void TForm1::ListBoxInit(std::span<const UnitRow> units, int highestIndex,
     SetTitle(caption);
 }
 
+NumberMarks TForm1::Marks() const { return services_.marks ? *services_.marks : NumberMarks{}; }
+
 bool TForm1::ReadInput() {
     const QString text = Edit1->text();
     if (text.isEmpty()) {
         Edit2->clear();
         return false;
     }
-    InputValue = ParseNumber(text.toStdString());
+    InputValue = ParseNumber(text.toStdString(), Marks());
     return true;
 }
 
 void TForm1::ShowOutput() {
-    Edit2->setText(QString::fromStdString(FormatResult(OutputValue)));
+    Edit2->setText(QString::fromStdString(FormatResult(OutputValue, Marks())));
 }
 
 void TForm1::UnitXfer(const Category& category) {

@@ -10,7 +10,6 @@
 
 #include "core/catalogue.h"
 #include "core/extended.h"
-#include "core/unit_row.h"
 #include "ui/form_services.h"
 #include "ui/window_controls.h"
 
@@ -150,6 +149,8 @@ private:
     void TempCompute();
     void FocusInput();
     void SetTitle(const QString& text);
+
+    NumberMarks Marks() const;
 
     FormServices services_;
     bool activated_ = false;

@@ -53,7 +53,8 @@ void NameFigure(QLabel* figure, const QLabel* caption) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner, platform::MemoryStatusSource& memory) : QDialog(owner) {
+TAboutBox::TAboutBox(QWidget* owner, platform::MemoryStatusSource& memory, NumberMarks marks)
+    : QDialog(owner) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("이 프로그램은..."));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -102,14 +103,14 @@ TAboutBox::TAboutBox(QWidget* owner, platform::MemoryStatusSource& memory) : QDi
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     OKButton->setFocus();
 
-    FormCreate(memory);
+    FormCreate(memory, marks);
 }
 
-void TAboutBox::FormCreate(platform::MemoryStatusSource& memory) {
+void TAboutBox::FormCreate(platform::MemoryStatusSource& memory, NumberMarks marks) {
     const platform::MemoryStatus status = memory.Query();
     // 1024 is a power of two, so the division is exact in the extended format.
     const Extended kilobytes = static_cast<Extended>(status.totalPhys) / 1024;
-    PhysMem->setText(QString::fromStdString(FormatKilobytes(kilobytes)));
+    PhysMem->setText(QString::fromStdString(FormatKilobytes(kilobytes, marks)));
     PhysMem->adjustSize();
     FreeRes->setText(QString::fromStdString(FormatPercent(status.memoryLoad)));
     FreeRes->adjustSize();

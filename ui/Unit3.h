@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "core/number_marks.h"
 #include "ui/platform/memory_status.h"
 
 class QFrame;
@@ -16,7 +17,7 @@ class TAboutBox : public QDialog {
 public:
     // Takes the memory figures from `memory` at once: each box shows the
     // figures of the moment it was created.
-    TAboutBox(QWidget* owner, platform::MemoryStatusSource& memory);
+    TAboutBox(QWidget* owner, platform::MemoryStatusSource& memory, NumberMarks marks = {});
 
     QFrame* Bevel1;
     QLabel* Label1;
@@ -38,7 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormCreate(platform::MemoryStatusSource& memory);
+    void FormCreate(platform::MemoryStatusSource& memory, NumberMarks marks);
     void OKButtonClick();
 };
 

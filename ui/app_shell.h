@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "core/errors.h"
+#include "core/number_marks.h"
 
 class QWidget;
 
@@ -21,10 +22,13 @@ namespace mevrano {
 // "Mevrano".
 QString ApplicationTitle(const QString& executablePath);
 
-// The help file: the copy in the source tree while the program runs from its
-// build tree, the installed copy otherwise.
-QString HelpFilePath(const QString& executableDir, const QString& buildTree,
-                     const QString& buildTreeHelpFile, const QString& installedHelpFile);
+// The help file: the source tree's copy while the program runs from the
+// folder the build put it in; otherwise the installed copy, found from the
+// program's own folder through the relative path between the installed
+// programs and the help ("../share/mevrano/mevrano-help.html"), so that an
+// installed tree works wherever its prefix is and wherever it is moved.
+QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir,
+                     const QString& buildTreeHelpFile, const QString& installedHelpFromBinDir);
 
 // True when Qt has a display to open: an X or Wayland display, or a platform
 // named explicitly.
@@ -69,17 +73,21 @@ bool Guarded(QWidget* owner, Handler&& handler) noexcept {
     return false;
 }
 
-// Reloads the number marks when Qt announces a locale change to the
-// application. Install it as an event filter on the application object.
+// Reloads the number marks into `marks` when Qt announces a locale change to
+// the application. Install it as an event filter on the application object.
 // On Linux no such notice arrives while the program runs when the region
 // settings change: the marks follow the environment the program started in.
 // The watcher stays for the platforms whose Qt does pass the change on.
 class LocaleWatcher : public QObject {
 public:
-    using QObject::QObject;
+    explicit LocaleWatcher(NumberMarks& marks, QObject* parent = nullptr)
+        : QObject(parent), marks_(marks) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    NumberMarks& marks_;
 };
 
 }  // namespace mevrano

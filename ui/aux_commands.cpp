@@ -57,10 +57,10 @@ void HelpContentsCommand(QWidget* owner, platform::HelpEngine& help, const QStri
                  QStringLiteral("JumpID(\"\",\"%1\")").arg(QLatin1String(kTableOfContents)));
 }
 
-void AboutCommand(QWidget* owner, platform::MemoryStatusSource& memory) {
+void AboutCommand(QWidget* owner, platform::MemoryStatusSource& memory, NumberMarks marks) {
     // The owner deletes its children when it goes, so the box is held by a
     // guarded pointer: it is destroyed exactly once, however the showing ends.
-    QPointer<TAboutBox> box = new TAboutBox(owner, memory);
+    QPointer<TAboutBox> box = new TAboutBox(owner, memory, marks);
     const auto destroyBox = qScopeGuard([&box] { delete box.data(); });
     const QPointer<QWidget> returnTo = owner;
     box->exec();

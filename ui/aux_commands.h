@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "core/number_marks.h"
 #include "ui/platform/help_engine.h"
 #include "ui/platform/memory_status.h"
 #include "ui/platform/process_launcher.h"
@@ -18,6 +19,6 @@ void CalculatorCommand(QWidget* owner, platform::ProcessLauncher& launcher);
 void HelpContentsCommand(QWidget* owner, platform::HelpEngine& help, const QString& helpFile);
 
 // Shows a new about box modally, owned by `owner`, and destroys it after.
-void AboutCommand(QWidget* owner, platform::MemoryStatusSource& memory);
+void AboutCommand(QWidget* owner, platform::MemoryStatusSource& memory, NumberMarks marks = {});
 
 }  // namespace mevrano

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "core/number_marks.h"
 #include "ui/platform/help_engine.h"
 #include "ui/platform/memory_status.h"
 #include "ui/platform/process_launcher.h"
@@ -15,6 +16,8 @@ struct FormServices {
     platform::HelpEngine* help = nullptr;
     platform::MemoryStatusSource* memory = nullptr;
     QString helpFile;  // fixed at start-up
+    // The shell's marks, reloaded when the locale changes; none: "." and ",".
+    const NumberMarks* marks = nullptr;
 };
 
 // The real layers of this machine; they live as long as the program.

@@ -1,9 +1,13 @@
 // The helpers behind mevrano-convert's arguments and batch lines.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/converter_cli.h"
+#include "cli/unit_pair_cache.h"
 
 namespace mevrano::cli {
 namespace {
@@ -90,6 +94,51 @@ TEST(WithoutLineEnd, DropsOnlyOneTrailingCarriageReturn) {
         SCOPED_TRACE(::testing::PrintToString(std::string(line)));
         EXPECT_EQ(WithoutLineEnd(line), expected);
     }
+}
+
+// The in-memory form the tests and the fuzz target use: a stream that
+// refuses output ends the run as the program's descriptors do.
+TEST(RunOnStreams, AnOutputStreamThatFailsEndsTheRunWithItsOwnStatus) {
+    const std::vector<std::string_view> arguments{"1", "inch", "cm", "1", "2"};
+    std::istringstream in;
+    std::ostream out(nullptr);  // every write fails
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run(arguments, in, out, err), kExitInputOutput);
+    EXPECT_EQ(err.str(), "mevrano-convert: write error: the stream failed\n");
+}
+
+// Every spelling of every length pair: more distinct keys than the cache
+// keeps, so it also empties itself on the way and must stay right.
+TEST(UnitPairCache, GivesWhatTheCatalogueGivesForEverySpelling) {
+    const Category& length = CategoryByCode(1);
+    std::vector<std::string> units;
+    for (int i = 0; i <= length.HighestIndex(); ++i) {
+        units.push_back(std::to_string(i));
+        units.emplace_back(length.units[i].name);
+    }
+    UnitPairCache cache;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string_view category : {"1", "길이"}) {
+            for (const std::string& from : units) {
+                for (const std::string& to : units) {
+                    const UnitPair expected = ResolveUnitPair(category, from, to);
+                    const UnitPair& cached = cache.Resolve({category, from, to, "1"});
+                    ASSERT_EQ(cached.category, expected.category);
+                    ASSERT_EQ(cached.from, expected.from) << from;
+                    ASSERT_EQ(cached.to, expected.to) << to;
+                }
+            }
+        }
+    }
+}
+
+TEST(UnitPairCache, AnUnknownNameFailsEveryTime) {
+    UnitPairCache cache;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_THROW(cache.Resolve({"1", "inch", "inches", "1"}), UsageError);
+        EXPECT_THROW(cache.Resolve({"길", "inch", "cm", "1"}), UsageError);
+    }
+    EXPECT_EQ(cache.Resolve({"1", "inch", "cm", "1"}).to, 3);
 }
 
 }  // namespace

@@ -3,23 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "child_process.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace mevrano::cli::testing;
 
 struct Outcome {
     int exitCode = -1;
@@ -27,67 +22,21 @@ struct Outcome {
     std::string err;
 };
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// A scratch directory of its own for one run, removed afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "mevrano-cli-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~ScratchDir() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 // Runs the converter with the arguments, standard input from a file holding
-// `input`, and the environment plus `environment` (NAME=value entries, which
-// take precedence over inherited ones of the same name).
+// `input`, and the environment plus `environment`.
 Outcome RunConverter(const std::vector<std::string>& arguments, const std::string& input,
                      const std::vector<std::string>& environment) {
     ScratchDir scratch;
-    const fs::path in = scratch.path() / "in", out = scratch.path() / "out", err = scratch.path() / "err";
+    const auto in = scratch.path() / "in", out = scratch.path() / "out", err = scratch.path() / "err";
     std::ofstream(in, std::ios::binary) << input;
+    const int inFd = open(in.c_str(), O_RDONLY | O_CLOEXEC);
+    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const pid_t pid = StartConverter(arguments, environment, {inFd, outFd, errFd});
+    for (const int fd : {inFd, outFd, errFd}) close(fd);
 
-    std::vector<std::string> argv{MEVRANO_CONVERT_PROGRAM};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argp;
-    for (std::string& a : argv) argp.push_back(a.data());
-    argp.push_back(nullptr);
-
-    std::vector<std::string> env(environment);
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('=') + 1);
-        bool overridden = false;
-        for (const std::string& o : environment) overridden |= o.starts_with(name);
-        if (!overridden) env.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argp[0], &files, nullptr, argp.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
-
-    int status = 0;
-    waitpid(pid, &status, 0);
     Outcome outcome;
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.exitCode = WaitForExit(pid);
     outcome.out = ReadFile(out);
     outcome.err = ReadFile(err);
     return outcome;
@@ -206,6 +155,9 @@ TEST(ConverterProcess, ListsAndHelps) {
         {"too many arguments", {"--list", "1", "2"}, "", "", 2, "--list takes at most one CATEGORY"},
         {"help", {"--help"}, "", "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]", 0, "", true},
         {"help names batch", {"--help"}, "", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE", 0, "", true},
+        {"help names every exit status", {"--help"}, "", "3 reading the input or writing the output failed",
+         0, "", true},
+        {"version", {"--version"}, "", "mevrano-convert " MEVRANO_VERSION "\n", 0},
     };
     for (const Case& c : cases) Check(c);
 }

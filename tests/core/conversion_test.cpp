@@ -228,6 +228,18 @@ TEST(Conversion, EmptyInputGivesEmptyText) {
         EXPECT_EQ(ConvertText(CategoryByCode(code), 0, 1, ""), "") << "code " << code;
 }
 
+// The marks given are the ones read and written, for factor and temperature
+// categories alike.
+TEST(Conversion, TextUsesTheMarksGiven) {
+    const NumberMarks comma{.decimal = ',', .grouping = '.'};
+    const Category& length = CategoryByCode(1);
+    const Category& temperature = CategoryByCode(15);
+    EXPECT_EQ(ConvertText(length, 6, 3, "1,5", comma), "3,81");
+    EXPECT_EQ(ConvertText(temperature, 0, 1, "-12,5", comma), "9,5");
+    EXPECT_THROW(ConvertText(length, 6, 3, "1.5", comma), ConversionError);
+    EXPECT_EQ(ConvertText(length, 6, 3, "1.5"), "3.81");
+}
+
 struct FailingCase {
     ConversionCase conversion;  // its "shown" is the error's display text
     bool arithmetic;            // otherwise a conversion error

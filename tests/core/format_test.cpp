@@ -10,6 +10,10 @@
 namespace mevrano {
 namespace {
 
+// The two kinds of locale: decimal point with grouping comma, and the reverse.
+constexpr NumberMarks kPointMarks{};
+constexpr NumberMarks kCommaMarks{.decimal = ',', .grouping = '.'};
+
 using Limits = std::numeric_limits<Extended>;
 
 struct FormatCase {
@@ -56,10 +60,10 @@ TEST(FormatResult, ValuesToText) {
         {"1000.5", 1000.5L, "1000.5"},
         // The text 1.0000005 and the text 1.000000499999999999999 both have an
         // 18-digit image ending in 5 followed by zeros at the cut.
-        {"parsed 1.0000005", ParseNumber("1.0000005", '.'), "1.000001"},
-        {"parsed 1.000000499999999999999", ParseNumber("1.000000499999999999999", '.'), "1.000001"},
+        {"parsed 1.0000005", ParseNumber("1.0000005", kPointMarks), "1.000001"},
+        {"parsed 1.000000499999999999999", ParseNumber("1.000000499999999999999", kPointMarks), "1.000001"},
     };
-    for (const FormatCase& c : kCases) EXPECT_EQ(FormatResult(c.value, '.'), c.text) << c.name;
+    for (const FormatCase& c : kCases) EXPECT_EQ(FormatResult(c.value, kPointMarks), c.text) << c.name;
 }
 
 TEST(FormatResult, DecimalComma) {
@@ -69,7 +73,7 @@ TEST(FormatResult, DecimalComma) {
         {"12345678", 12345678, "1,234568E7"},
         {"1000", 1000, "1000"},
     };
-    for (const FormatCase& c : kCases) EXPECT_EQ(FormatResult(c.value, ','), c.text) << c.name;
+    for (const FormatCase& c : kCases) EXPECT_EQ(FormatResult(c.value, kCommaMarks), c.text) << c.name;
 }
 
 // Over values spread across the whole extended range: no "+", no blank, no
@@ -88,7 +92,7 @@ TEST(FormatResult, TextInvariantsAcrossTheRange) {
         const int exponent = static_cast<int>(next() % 32800) - 16445;
         Extended value = std::ldexp(static_cast<Extended>(bits >> 1), exponent - 63);
         if (bits & 1) value = -value;
-        const std::string text = FormatResult(value, '.');
+        const std::string text = FormatResult(value, kPointMarks);
         const std::string row = text + " from " + std::to_string(static_cast<double>(value));
         ASSERT_FALSE(text.empty()) << row;
         EXPECT_EQ(text.find_first_of("+ ,\t"), std::string::npos) << row;
@@ -106,7 +110,7 @@ TEST(FormatResult, TextInvariantsAcrossTheRange) {
             EXPECT_LT(mark + 1, mantissa.size()) << row;
             EXPECT_NE(mantissa.back(), '0') << row;
         }
-        EXPECT_NO_THROW(ParseNumber(text, '.')) << row;
+        EXPECT_NO_THROW(ParseNumber(text, kPointMarks)) << row;
     }
 }
 
@@ -127,8 +131,8 @@ TEST(FormatKilobytes, ValuesToText) {
         {"4194303.999", 4194303.999L, "4,194,304 KB"},
         {"below 10^18", 999999999999999999.0L, "999,999,999,999,999,999 KB"},
     };
-    for (const FormatCase& c : kCases) EXPECT_EQ(FormatKilobytes(c.value, ','), c.text) << c.name;
-    EXPECT_EQ(FormatKilobytes(1048576, '.'), "1.048.576 KB");
+    for (const FormatCase& c : kCases) EXPECT_EQ(FormatKilobytes(c.value, kPointMarks), c.text) << c.name;
+    EXPECT_EQ(FormatKilobytes(1048576, kCommaMarks), "1.048.576 KB");
 }
 
 TEST(FormatPercent, IntegersToText) {

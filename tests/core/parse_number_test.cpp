@@ -11,6 +11,10 @@
 namespace mevrano {
 namespace {
 
+// The two kinds of locale: decimal point with grouping comma, and the reverse.
+constexpr NumberMarks kPointMarks{};
+constexpr NumberMarks kCommaMarks{.decimal = ',', .grouping = '.'};
+
 std::string NotANumberMessage(std::string_view text) {
     return "'" + std::string(text) + "' is not a valid floating point value";
 }
@@ -20,16 +24,16 @@ struct ParseCase {
     std::optional<std::string> shown;  // FormatResult of the value; none: not a number
 };
 
-void CheckParse(const ParseCase& c, char decimalMark) {
+void CheckParse(const ParseCase& c, NumberMarks marks) {
     const std::string row = "text [" + c.text + "]";
     if (c.shown) {
         Extended value = 0;
-        ASSERT_NO_THROW(value = ParseNumber(c.text, decimalMark)) << row;
-        EXPECT_EQ(FormatResult(value, decimalMark), *c.shown) << row;
+        ASSERT_NO_THROW(value = ParseNumber(c.text, marks)) << row;
+        EXPECT_EQ(FormatResult(value, marks), *c.shown) << row;
         return;
     }
     try {
-        const Extended value = ParseNumber(c.text, decimalMark);
+        const Extended value = ParseNumber(c.text, marks);
         ADD_FAILURE() << row << " parsed as " << static_cast<double>(value);
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.what(), NotANumberMessage(c.text)) << row;
@@ -98,7 +102,7 @@ TEST(ParseNumber, InputTexts) {
         {"1e0500", "1E500"},  // the leading zero keeps the exponent below 500
         {"1e05000", kNotANumber},
     };
-    for (const ParseCase& c : kCases) CheckParse(c, '.');
+    for (const ParseCase& c : kCases) CheckParse(c, kPointMarks);
 }
 
 TEST(ParseNumber, DecimalComma) {
@@ -111,12 +115,12 @@ TEST(ParseNumber, DecimalComma) {
         {"1.5", kNotANumber},
         {"1,5,0", kNotANumber},
     };
-    for (const ParseCase& c : kCases) CheckParse(c, ',');
+    for (const ParseCase& c : kCases) CheckParse(c, kCommaMarks);
 }
 
 TEST(ParseNumber, ErrorDisplayAddsThePeriod) {
     try {
-        ParseNumber("abc", '.');
+        ParseNumber("abc", kPointMarks);
         FAIL() << "abc parsed";
     } catch (const MevranoError& e) {
         EXPECT_EQ(e.DisplayText(), "'abc' is not a valid floating point value.");
@@ -127,7 +131,7 @@ TEST(ParseNumber, ErrorDisplayAddsThePeriod) {
 TEST(ParseNumber, MessageKeepsTextAfterANulByte) {
     const std::string text("1e\0x", 4);
     try {
-        ParseNumber(text, '.');
+        ParseNumber(text, kPointMarks);
         FAIL() << "no error";
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.DisplayText(), "'" + text + "' is not a valid floating point value.");
@@ -150,7 +154,7 @@ TEST(ParseNumber, LongTextsAndTheMessageLimit) {
     for (const Case& c : kCases) {
         const std::string text(c.messageLength - frame, 'x');
         try {
-            ParseNumber(text, '.');
+            ParseNumber(text, kPointMarks);
             ADD_FAILURE() << c.name << " parsed";
         } catch (const ConversionError& e) {
             const std::string expected =
@@ -164,9 +168,9 @@ TEST(ParseNumber, LongTextsAndTheMessageLimit) {
 
 TEST(ParseNumber, LongValidTextsParse) {
     const std::string tinyText = "0." + std::string(4000, '0') + "1";
-    EXPECT_EQ(FormatResult(ParseNumber(tinyText, '.'), '.'), "1E-4001");
+    EXPECT_EQ(FormatResult(ParseNumber(tinyText, kPointMarks), kPointMarks), "1E-4001");
     const std::string paddedText = std::string(5000, ' ') + "7" + std::string(5000, ' ');
-    EXPECT_EQ(ParseNumber(paddedText, '.'), 7);
+    EXPECT_EQ(ParseNumber(paddedText, kPointMarks), 7);
 }
 
 // The digits are gathered into an integer, each step rounded to extended.
@@ -181,14 +185,14 @@ TEST(ParseNumber, DigitsAccumulateWithEachStepRounded) {
     for (const char* text : kTexts) {
         Extended accumulated = 0;
         for (const char* p = text; *p; ++p) accumulated = accumulated * 10 + (*p - '0');
-        EXPECT_EQ(ParseNumber(text, '.'), accumulated) << text;
+        EXPECT_EQ(ParseNumber(text, kPointMarks), accumulated) << text;
     }
-    EXPECT_NE(ParseNumber("1749700357864419048479699", '.'),
+    EXPECT_NE(ParseNumber("1749700357864419048479699", kPointMarks),
               std::strtold("1749700357864419048479699", nullptr));
     // 10^27 is exact in extended, so a 27-digit fraction is one division away.
     Extended digits = 0;
     for (char d : std::string("123456789012345678901234567")) digits = digits * 10 + (d - '0');
-    EXPECT_EQ(ParseNumber("0.123456789012345678901234567", '.'), digits / 1e27L);
+    EXPECT_EQ(ParseNumber("0.123456789012345678901234567", kPointMarks), digits / 1e27L);
 }
 
 // With at most 19 significant digits the integer is exact, so only the
@@ -216,7 +220,7 @@ TEST(ParseNumber, ScalingIsWithinOneUnitInTheLastPlace) {
     };
     for (const char* text : kTexts) {
         const Extended correct = std::strtold(text, nullptr);
-        const Extended parsed = ParseNumber(text, '.');
+        const Extended parsed = ParseNumber(text, kPointMarks);
         const bool withinOneUlp = parsed == correct ||
                                   parsed == std::nextafter(correct, 0.0L) ||
                                   parsed == std::nextafter(correct, HUGE_VALL);

@@ -1,0 +1,27 @@
+// The 18 significant decimal digits of an extended value, correctly rounded
+// (ties to even): the starting point of every number the program writes.
+#pragma once
+
+#include <cstdint>
+
+#include "core/extended.h"
+
+namespace mevrano {
+
+inline constexpr int kImageDigits = 18;
+
+struct EighteenDigits {
+    std::uint64_t digits;  // 10^17 <= digits < 10^18
+    int exponent;          // 10^(exponent-1) <= |value| < 10^exponent
+};
+
+// For a normal (finite, non-zero, not subnormal) value. Multiplies the
+// significand by a 128-bit power of ten and rounds; when the result lies too
+// close to a half to decide, asks ExactEighteenDigits.
+EighteenDigits FastEighteenDigits(Extended value);
+
+// The same digits through the C++ library's exact conversion: slower, and
+// the reference the fast path is checked against.
+EighteenDigits ExactEighteenDigits(Extended value);
+
+}  // namespace mevrano
