@@ -83,8 +83,8 @@ int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err) {
             out << ConvertLine(units, fields.value, failed) << '\n';
             if (failed && exitCode == kExitOk) exitCode = kExitValueFailed;
         } catch (const UsageError& e) {
-            out << "error: " << e.what() << '\n';
-            err << kProgram << ": line " << number << ": " << e.what() << '\n';
+            out << "error: " << e.Message() << '\n';
+            err << kProgram << ": line " << number << ": " << e.Message() << '\n';
             exitCode = kExitUsage;
         }
     }
@@ -189,7 +189,7 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
         else
             exitCode = ConvertArguments(arguments, in, out);
     } catch (const UsageError& e) {
-        err << kProgram << ": " << e.what() << '\n';
+        err << kProgram << ": " << e.Message() << '\n';
         return kExitUsage;
     }
     out.flush();

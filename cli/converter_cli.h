@@ -17,7 +17,12 @@ enum ExitCode : int { kExitOk = 0, kExitValueFailed = 1, kExitUsage = 2 };
 // A bad argument or batch line; the message names what was wrong.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& message) : std::runtime_error(message), message_(message) {}
+    // The whole message; what() would stop at a NUL byte in a quoted line.
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // What one conversion request names: a category and two of its units.

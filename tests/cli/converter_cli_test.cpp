@@ -1,6 +1,9 @@
-// The helpers behind mevrano-convert's arguments and batch lines.
+// The helpers behind mevrano-convert's arguments and batch lines, and its
+// batch run on in-memory streams.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "cli/converter_cli.h"
@@ -89,6 +92,32 @@ TEST(WithoutLineEnd, DropsOnlyOneTrailingCarriageReturn) {
     for (const auto& [line, expected] : cases) {
         SCOPED_TRACE(::testing::PrintToString(std::string(line)));
         EXPECT_EQ(WithoutLineEnd(line), expected);
+    }
+}
+
+// A bad batch line's answer quotes the offending text whole, NUL bytes and
+// what follows them included, so it cannot be mistaken for another text.
+TEST(BatchRun, UsageAnswersQuoteTextWithNulWhole) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string line;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"1\t\0\t1"s, "'1\t\0\t1'"s},                       // too few tabs
+        {"1\0x\tinch\tcm\t1"s, "'1\0x'"s},                  // unknown category
+        {"1\tin\0ch\tcm\t1"s, "'in\0ch'"s},                 // unknown unit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.line));
+        std::istringstream in(c.line + "\n");
+        std::ostringstream out, err;
+        const std::string_view arguments[] = {"--batch"};
+        EXPECT_EQ(Run(arguments, in, out, err), kExitUsage);
+        const std::string answer = out.str();
+        EXPECT_EQ(answer.rfind("error: ", 0), 0u);
+        EXPECT_NE(answer.find(c.quoted), std::string::npos) << answer;
+        EXPECT_NE(err.str().find(c.quoted), std::string::npos) << err.str();
     }
 }
 
