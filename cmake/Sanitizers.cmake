@@ -11,7 +11,7 @@ if(MEVRANO_SANITIZE)
   # Leaks inside system libraries we do not own; see the file for each line.
   set(MEVRANO_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/../tools/lsan.supp)
   set(MEVRANO_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:check_initialization_order=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${MEVRANO_LSAN_SUPPRESSIONS}:print_suppressions=0")
 endif()

@@ -113,7 +113,7 @@ TEST(BatchRun, UsageAnswersQuoteTextWithNulWhole) {
         std::istringstream in(c.line + "\n");
         std::ostringstream out, err;
         const std::string_view arguments[] = {"--batch"};
-        EXPECT_EQ(Run(arguments, in, out, err), kExitUsage);
+        EXPECT_EQ(cli::Run(arguments, in, out, err), kExitUsage);
         const std::string answer = out.str();
         EXPECT_EQ(answer.rfind("error: ", 0), 0u);
         EXPECT_NE(answer.find(c.quoted), std::string::npos) << answer;
