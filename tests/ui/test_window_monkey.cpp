@@ -89,6 +89,17 @@ struct CoreAnswer {
 
 // Texts a user might type or paste: numbers of every shape and everything
 // that is not one.
+// The key that types a character outside printable ASCII.
+Qt::Key KeyOf(QChar c) {
+    switch (c.unicode()) {
+        case u'\r': return Qt::Key_Return;
+        case u'\n': return Qt::Key_Enter;
+        case u'\t': return Qt::Key_Tab;
+        case 0x7f: return Qt::Key_Delete;
+        default: return Qt::Key_unknown;
+    }
+}
+
 const QStringList kPieces{
     "0", "1", "7", "42", "3.14159", "1e3", "1E+03", "2.5e-3", "1e4932", "1e-4999", "1e5000", "9e4931",
     ".", ",", "+", "-", "e", "E", " ", "\t", "1,000", "0x10", "1/2", "INF", "NaN", "abc",
@@ -276,12 +287,21 @@ private:
         for (const QChar c : text) {
             Step(QString("type U+%1").arg(c.unicode(), 4, 16, QChar('0')), [&] {
                 QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : F().Edit1;
-                if (c.unicode() < 0x80)
+                if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
                     QTest::keyClick(focus, c.toLatin1());
                 else
-                    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                    QTest::sendKeyEvent(QTest::Click, focus, KeyOf(c), QString(c), Qt::NoModifier);
             });
         }
+    }
+
+    // What users do most: select the whole input, type a number, Enter.
+    void TypeNumber() {
+        static const char* const numbers[] = {"1", "100", "-2.5", "0.001", "6.02214E23", "1e-300", "  42 ", ".5"};
+        ClickInput();
+        Step("Ctrl+A in the input box", [&] { QTest::keyClick(F().Edit1, Qt::Key_A, Qt::ControlModifier); });
+        Step("type a number", [&] { QTest::keyClicks(F().Edit1, numbers[Pick(static_cast<int>(std::size(numbers)))]); });
+        PressEnter();
     }
 
     // A whole text at once, as an input method or a paste delivers it.
@@ -341,7 +361,8 @@ private:
         else if (roll < 48) KeyInList();
         else if (roll < 54) TabAround();
         else if (roll < 60) ClickInput();
-        else if (roll < 70) TypeKeys();
+        else if (roll < 65) TypeKeys();
+        else if (roll < 70) TypeNumber();
         else if (roll < 76) CommitText();
         else if (roll < 82) EditKeys();
         else if (roll < 95) PressEnter();
