@@ -35,7 +35,10 @@ for target in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
   ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1)
-  crashes=$(find "$findings" -type f | wc -l)
-  echo "$target: ${seconds}s, ${runs:-?} executions, ${cov:-cov: ?}, ${ft:-ft: ?}, $crashes findings (log $log)"
+  # A slow unit is only reported: on a busy machine it is mostly the
+  # fuzzer waiting for a processor. Replay it to tell.
+  crashes=$(find "$findings" -type f ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$findings" -type f -name 'slow-unit-*' | wc -l)
+  echo "$target: ${seconds}s, ${runs:-?} executions, ${cov:-cov: ?}, ${ft:-ft: ?}, $crashes findings, $slow slow units (log $log)"
 done
 exit $status
