@@ -9,6 +9,7 @@ packages=(
   locales
   xvfb xauth x11-utils x11-apps netpbm xdotool
   clang libclang-rt-14-dev
+  time
 )
 missing=()
 for p in "${packages[@]}"; do
