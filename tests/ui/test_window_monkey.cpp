@@ -334,7 +334,10 @@ private:
     }
 
     void Command() {
-        switch (Pick(6)) {
+        // On a real display the output box's drag waits for a release of
+        // the real mouse, which a synthetic click never gives.
+        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        switch (Pick(offscreen ? 6 : 5)) {
             case 0: Step("Utility > Calculator", [&] { F().N2->trigger(); }); break;
             case 1: Step("calculator button", [&] { QTest::mouseClick(F().BitBtn1, Qt::LeftButton); }); break;
             case 2: Step("Help > Contents", [&] { F().N3->trigger(); }); break;
