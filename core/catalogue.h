@@ -8,7 +8,7 @@
 
 #include "core/extended.h"
 #include "core/six_byte_real.h"
-#include "core/unit_row.h"
+#include "tables/unit_row.h"
 
 namespace mevrano {
 

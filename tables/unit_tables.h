@@ -2,7 +2,7 @@
 // the order both unit lists show them.
 #pragma once
 
-#include "core/unit_row.h"
+#include "tables/unit_row.h"
 
 namespace mevrano {
 

@@ -9,6 +9,8 @@ packages=(
   locales
   xvfb xauth x11-utils x11-apps netpbm xdotool
   clang libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream man-db groff bash-completion
+  qt6-wayland weston dpkg-dev lintian
   time
 )
 missing=()

@@ -9,7 +9,6 @@
 
 #include "core/catalogue.h"
 #include "core/extended.h"
-#include "core/unit_row.h"
 #include "ui/form_services.h"
 #include "ui/window_controls.h"
 

@@ -20,13 +20,16 @@ QString ApplicationTitle(const QString& executablePath) {
     return stem.left(1) + stem.mid(1).toLower();
 }
 
-QString HelpFilePath(const QString& executableDir, const QString& buildTree,
-                     const QString& buildTreeHelpFile, const QString& installedHelpFile) {
-    const QString dir = QDir::cleanPath(QFileInfo(executableDir).canonicalFilePath());
-    const QString tree = QDir::cleanPath(QFileInfo(buildTree).canonicalFilePath());
-    const bool inBuildTree =
-        !tree.isEmpty() && (dir == tree || dir.startsWith(tree + QLatin1Char('/')));
-    return inBuildTree ? buildTreeHelpFile : installedHelpFile;
+QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir,
+                     const QString& buildTreeHelpFile, const QString& installedHelpFromBinDir) {
+    // Compared as canonical paths, so links to either folder do not matter.
+    // Only the build's own output folder counts: an install prefix inside
+    // the build tree is an installed tree.
+    const QString dir = QFileInfo(executableDir).canonicalFilePath();
+    const QString built = QFileInfo(buildOutputDir).canonicalFilePath();
+    if (!built.isEmpty() && dir == built) return buildTreeHelpFile;
+    const QString base = dir.isEmpty() ? executableDir : dir;
+    return QDir::cleanPath(QDir(base).filePath(installedHelpFromBinDir));
 }
 
 bool DisplayAvailable() {

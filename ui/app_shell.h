@@ -21,10 +21,13 @@ namespace mevrano {
 // A name that leaves nothing gives "Mevrano".
 QString ApplicationTitle(const QString& executablePath);
 
-// The help file: the copy in the source tree while the program runs from its
-// build tree, the installed copy otherwise.
-QString HelpFilePath(const QString& executableDir, const QString& buildTree,
-                     const QString& buildTreeHelpFile, const QString& installedHelpFile);
+// The help file: the source tree's copy while the program runs from the
+// folder the build put it in; otherwise the installed copy, found from the
+// program's own folder through the relative path between the installed
+// programs and the help ("../share/mevrano/mevrano-help.html"), so that an
+// installed tree works wherever its prefix is and wherever it is moved.
+QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir,
+                     const QString& buildTreeHelpFile, const QString& installedHelpFromBinDir);
 
 // True when Qt has a display to open: an X or Wayland display, or a platform
 // named explicitly.

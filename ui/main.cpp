@@ -1,7 +1,9 @@
 // Mevrano: start-up and shutdown of the window program.
 #include <cstdio>
+#include <cstring>
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "core/number_marks.h"
 #include "ui/Unit1.h"
@@ -10,8 +12,52 @@
 #include "ui/form_services.h"
 #include "ui/icons/glyphs.h"
 
+namespace {
+
+// The folder of the running program as the kernel knows it, links resolved;
+// the same answer QCoreApplication gives, but available before it exists.
+QString ProgramFolder(const char* argv0) {
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(program.isEmpty() ? QString::fromLocal8Bit(argv0) : program).absolutePath();
+}
+
+QString HelpFile(const char* argv0) {
+    return mevrano::HelpFilePath(ProgramFolder(argv0), QStringLiteral(MEVRANO_BUILD_OUTPUT_DIR),
+                                 QStringLiteral(MEVRANO_HELP_FILE_BUILD),
+                                 QStringLiteral(MEVRANO_HELP_FILE_FROM_BIN));
+}
+
+void PrintUsage(const QString& helpFile) {
+    std::printf(
+        "Usage: mevrano [--help | --version]\n"
+        "\n"
+        "Opens the window of Mevrano, the unit converter (단위 환산기): pick a quantity,\n"
+        "a unit to convert from and one to convert to, and type a number.\n"
+        "Any other argument is ignored.\n"
+        "\n"
+        "  -h, --help     print this text and exit\n"
+        "      --version  print the version and exit\n"
+        "\n"
+        "Help file: %s\n"
+        "mevrano-convert(1) gives the same conversions to scripts.\n",
+        helpFile.toLocal8Bit().constData());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     using namespace mevrano;
+    // Answered before anything needs a display, so they work from any shell.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            PrintUsage(HelpFile(argv[0]));
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("mevrano %s\n", MEVRANO_VERSION);
+            return 0;
+        }
+    }
     if (!DisplayAvailable()) {
         std::fprintf(stderr,
                      "mevrano: no display to open the window on (neither DISPLAY nor "
@@ -23,15 +69,15 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argv[0])));
+    // Task bars and Wayland compositors match the window to its desktop entry
+    // and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MEVRANO_APP_ID));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setFont(WindowFont(QStringLiteral("굴림"), 13));
     LocaleWatcher localeWatcher;
     app.installEventFilter(&localeWatcher);
 
-    const QString helpFile = HelpFilePath(
-        QCoreApplication::applicationDirPath(), QStringLiteral(MEVRANO_BUILD_TREE),
-        QStringLiteral(MEVRANO_HELP_FILE_BUILD), QStringLiteral(MEVRANO_HELP_FILE_INSTALLED));
-    TForm1 Form1(DefaultServices(helpFile));
+    TForm1 Form1(DefaultServices(HelpFile(argv[0])));
     Form1.show();
     return QApplication::exec();
 }

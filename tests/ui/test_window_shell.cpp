@@ -2,7 +2,9 @@
 // check, the error boundary with its real message box, and the locale reload.
 #include <stdexcept>
 
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,24 +42,43 @@ private slots:
     }
 
     void helpFileFollowsWhereTheProgramRuns() {
-        QTemporaryDir root;
-        QVERIFY(QDir(root.path()).mkpath("build/ui"));
-        QVERIFY(QDir(root.path()).mkpath("build-other/ui"));
-        QVERIFY(QDir(root.path()).mkpath("usr/bin"));
-        const QString tree = root.filePath("build");
+        QTemporaryDir temporary;
+        const QDir root(QFileInfo(temporary.path()).canonicalFilePath());
+        for (const char* dir : {"build/ui", "build/ui-other", "build/stage/bin", "usr/bin", "opt/x/bin"})
+            QVERIFY(root.mkpath(dir));
+        QVERIFY(QFile::link(root.filePath("build/ui"), root.filePath("ui-link")));
+        QVERIFY(QFile::link(root.filePath("usr"), root.filePath("usr-link")));
+        const QString built = root.filePath("build/ui");
+        const QString fromBin = "../share/mevrano/help.html";
+        const QString installed = root.filePath("usr/share/mevrano/help.html");
         const struct {
             const char* row;
             QString executableDir;
-            const char* expected;
+            QString relative;
+            QString expected;
         } cases[] = {
-            {"inside the build tree", root.filePath("build/ui"), "built"},
-            {"the build tree itself", root.filePath("build"), "built"},
-            {"a sibling sharing the prefix", root.filePath("build-other/ui"), "installed"},
-            {"installed", root.filePath("usr/bin"), "installed"},
-            {"missing folder", root.filePath("gone"), "installed"},
+            {"the build's output folder", built, fromBin, "built"},
+            {"a link to it", root.filePath("ui-link"), fromBin, "built"},
+            {"a sibling sharing the name's start", root.filePath("build/ui-other"), fromBin,
+             root.filePath("build/ui-other/../share/mevrano/help.html")},
+            {"a prefix inside the build tree", root.filePath("build/stage/bin"), fromBin,
+             root.filePath("build/stage/share/mevrano/help.html")},
+            {"installed", root.filePath("usr/bin"), fromBin, installed},
+            {"installed, reached through a link", root.filePath("usr-link/bin"), fromBin, installed},
+            {"another prefix", root.filePath("opt/x/bin"), fromBin,
+             root.filePath("opt/x/share/mevrano/help.html")},
+            {"a deeper bin folder", root.filePath("opt/x/bin"), "../../share/help.html",
+             root.filePath("opt/share/help.html")},
+            {"an absolute data folder", root.filePath("usr/bin"), "/srv/mevrano/help.html",
+             "/srv/mevrano/help.html"},
+            {"missing folder", root.filePath("gone/bin"), fromBin,
+             root.filePath("gone/share/mevrano/help.html")},
         };
-        for (const auto& c : cases)
-            QVERIFY2(HelpFilePath(c.executableDir, tree, "built", "installed") == c.expected, c.row);
+        for (const auto& c : cases) {
+            const QString got = HelpFilePath(c.executableDir, built, "built", c.relative);
+            QVERIFY2(QDir::cleanPath(got) == QDir::cleanPath(c.expected),
+                     qPrintable(QStringLiteral("%1: %2").arg(c.row, got)));
+        }
     }
 
     void displayIsFoundFromTheEnvironment() {

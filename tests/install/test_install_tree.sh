@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and uses it as a user would:
+# the converter runs, the window program finds its help file under that
+# prefix (also after the whole tree is moved), bash-completion finds the
+# completion, and the desktop entry and metainfo pass the validators and
+# agree on one application ID.
+set -euo pipefail
+build=${1:?usage: test_install_tree.sh BUILD_DIR VERSION APP_ID}
+version=${2:?version}
+app_id=${3:?application ID}
+
+tmp=$(mktemp -d -t mevrano-install.XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+tmp=$(realpath "$tmp")
+prefix=$tmp/prefix
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$tmp/install.log" || { cat "$tmp/install.log" >&2; exit 1; }
+
+sizes=(16 22 24 32 48 64 128 256)
+expected=(
+  bin/mevrano bin/mevrano-convert
+  share/mevrano/mevrano-help.html
+  "share/applications/$app_id.desktop"
+  "share/metainfo/$app_id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$app_id.svg"
+  share/man/man1/mevrano.1 share/man/man1/mevrano-convert.1
+  share/bash-completion/completions/mevrano-convert
+)
+for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png"); done
+for file in "${expected[@]}"; do [[ -f $prefix/$file ]] || fail "not installed: $file"; done
+((failures == 0)) || exit 1
+
+# Each bitmap is the size its folder names (PNG header: width, height).
+for size in "${sizes[@]}"; do
+  read -r width height < <(od -An -tu4 --endian=big -j16 -N8 \
+    "$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+  [[ $width == "$size" && $height == "$size" ]] || fail "${size}x$size icon is ${width}x$height"
+done
+
+# The converter.
+got=$("$prefix/bin/mevrano-convert" 길이 inch cm 1) || fail "mevrano-convert exited with $?"
+[[ $got == 2.54 ]] || fail "1 inch gave '$got' cm"
+
+# The window program resolves its help file under whatever prefix it is in.
+help_file() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$1/bin/mevrano" --help |
+    sed -n 's/^Help file: //p'
+}
+for place in prefix moved; do
+  [[ $place == moved ]] && { mv "$prefix" "$tmp/moved"; prefix=$tmp/moved; }
+  help=$(help_file "$prefix")
+  [[ $help == "$prefix/share/mevrano/mevrano-help.html" ]] || fail "$place: help file '$help'"
+  [[ -f $help ]] || fail "$place: help file '$help' does not exist"
+done
+got=$("$prefix/bin/mevrano" --version)
+[[ $got == "mevrano $version" ]] || fail "--version gave '$got'"
+
+# bash-completion finds the completion under the prefix once the prefix's
+# share folder is among the data folders, as for any other program there.
+complete_line=$(env -u BASH_COMPLETION_USER_DIR XDG_DATA_HOME="$tmp/no-user-data" \
+  XDG_DATA_DIRS="$prefix/share" bash --norc --noprofile -c '
+    source /usr/share/bash-completion/bash_completion
+    __load_completion mevrano-convert
+    complete -p mevrano-convert
+    shopt -s extdebug
+    declare -F _mevrano_convert' 2>&1) || true
+[[ $complete_line == *"-F _mevrano_convert mevrano-convert"*" $prefix/share/bash-completion/"* ]] ||
+  fail "bash-completion did not load the completion from the prefix: $complete_line"
+
+# The validators.
+desktop=$prefix/share/applications/$app_id.desktop
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
+[[ -z $report ]] || fail "desktop-file-validate has remarks: $report"
+report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli: $report"
+
+# One application ID, and the metainfo's newest release is this version.
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[[ $(entry Icon) == "$app_id" ]] || fail "desktop entry Icon=$(entry Icon)"
+[[ $(entry Exec) == mevrano* ]] || fail "desktop entry Exec=$(entry Exec)"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+  fail "metainfo launchable is not $app_id.desktop"
+newest=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+[[ $newest == "$version" ]] || fail "metainfo's newest release is '$newest', the program is $version"
+
+((failures == 0)) && echo "installed under $prefix and moved: converter, help file, completion, desktop files all right"
+exit $((failures > 0))
