@@ -48,11 +48,12 @@ struct FlakyLauncher : platform::ProcessLauncher {
 };
 
 // Answers every dialog as soon as it shows: a message box with its OK
-// button, any other dialog (the about box) as Esc would. Keeps the texts of
-// the error boxes, which carry the stop icon.
+// button, any other dialog (the about box) as Esc would. Counts the error
+// boxes, which carry the stop icon, and keeps the last one's text.
 class DialogAnswerer : public QObject {
 public:
-    QStringList errors;
+    int errors = 0;
+    QString lastError;
     int dialogsShown = 0;
 
     DialogAnswerer() { qApp->installEventFilter(this); }
@@ -65,7 +66,10 @@ protected:
             return false;
         ++dialogsShown;
         auto* box = qobject_cast<QMessageBox*>(dialog);
-        if (box && box->icon() == QMessageBox::Critical) errors.append(box->text());
+        if (box && box->icon() == QMessageBox::Critical) {
+            ++errors;
+            lastError = box->text();
+        }
         QTimer::singleShot(0, dialog, [dialog = QPointer<QDialog>(dialog)] {
             if (!dialog) return;
             auto* answered = qobject_cast<QMessageBox*>(dialog.data());
@@ -170,12 +174,12 @@ private:
     // the error the core gives; a new text is the core's result for the
     // inputs now shown, unless the user typed into the box itself.
     QString CheckOutput(const QString& before, int errorsBefore, bool userEditsOutput, bool converts) {
-        const qsizetype errors = dialogs_->errors.size() - errorsBefore;
+        const int errors = dialogs_->errors - errorsBefore;
         if (errors > 1) return "more than one error box for one step";
         const QString now = F().Edit2->text();
         const CoreAnswer core = AskCore();
         if (errors == 1) {
-            const QString& shown = dialogs_->errors.back();
+            const QString& shown = dialogs_->lastError;
             if (now != before) return "an error changed the output box";
             if (!core.error || shown != *core.error) return "error box says '" + shown.left(200) + "'";
             return {};
@@ -193,7 +197,7 @@ private:
         recentSteps_.push_back(what.left(120));
         if (recentSteps_.size() > kStepsKeptForReport) recentSteps_.pop_front();
         const QString before = F().Edit2->text();
-        const int errorsBefore = static_cast<int>(dialogs_->errors.size());
+        const int errorsBefore = dialogs_->errors;
         const bool userEditsOutput = QApplication::focusWidget() == F().Edit2;
         try {
             act();
@@ -394,8 +398,8 @@ private slots:
             RandomEvent();
             QVERIFY2(broken_.isEmpty(), qPrintable(Report(seed, event)));
         }
-        qInfo("monkey done: %d events, %lld error boxes, %d dialogs answered", events,
-              static_cast<long long>(dialogs_->errors.size()), dialogs_->dialogsShown);
+        qInfo("monkey done: %d events, %d error boxes, %d dialogs answered", events, dialogs_->errors,
+              dialogs_->dialogsShown);
     }
 
     void cleanupTestCase() {
