@@ -8,7 +8,8 @@
 # Each NAME=KEYS argument then sends KEYS, xdotool key names separated by
 # blanks ("alt+h Up Return"), to the program and writes OUT_DIR/NAME.png of
 # the whole screen, so dialogs show beside the window; add "Escape" to close
-# a dialog before the next shot. Defaults: BUILD_DIR=build, OUT_DIR=shots.
+# a dialog before the next shot ("Return" for the about box, which Esc does
+# not close). Defaults: BUILD_DIR=build, OUT_DIR=shots.
 # Needs xvfb, x11-utils, xdotool and netpbm (tools/setup.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +18,7 @@ while getopts "b:o:" opt; do
   case $opt in
     b) build=$OPTARG ;;
     o) out=$OPTARG ;;
-    *) sed -n '2,13p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,14p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))

@@ -6,6 +6,8 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-nanum-coding fontconfig
+  fonts-noto-cjk fonts-unfonts-core
+  openbox dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   locales
   xvfb xauth x11-utils x11-apps netpbm xdotool
   clang libclang-rt-14-dev

@@ -39,7 +39,8 @@ xvfb_wait_for_window() {
   local _
   window=
   for _ in $(seq 600); do
-    window=$(xwininfo -root -tree | awk '/"Mevrano  - / { print $1; exit }')
+    # awk reads to the end: an early exit would fail the pipe under pipefail.
+    window=$(xwininfo -root -tree | awk '/"Mevrano  - / && !found { print $1; found = 1 }')
     if [[ -n $window ]] && xwininfo -id "$window" | grep -q 'IsViewable'; then break; fi
     window=
     kill -0 "$app_pid" 2>/dev/null || break

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "core/conversion.h"
 #include "core/number_text.h"
@@ -81,6 +82,13 @@ Widget* Named(Widget* widget, const char* name, const QRect& geometry) {
     return widget;
 }
 
+// Labels show their text as it is, never as markup.
+QLabel* PlainLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* label = Named(new QLabel(text, parent), name, geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry,
               QFrame::Shadow bevel = QFrame::Raised) {
     auto* panel = Named(new QFrame(parent), name, geometry);
@@ -90,7 +98,6 @@ QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry,
 
 UnitList* UnitListBox(QWidget* parent, const char* name, const QRect& geometry) {
     auto* list = Named(new UnitList(parent), name, geometry);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     return list;
 }
@@ -117,6 +124,12 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     FixSizeAndCentre();
 }
 
+TForm1::~TForm1() {
+    // The controls go after this body; the focus moves they cause must not
+    // reach the members that are already gone.
+    disconnect(focusWatch_);
+}
+
 void TForm1::BuildControls() {
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight);
@@ -132,13 +145,18 @@ void TForm1::BuildControls() {
     ListBox2 = UnitListBox(Panel1, "ListBox2", {176, 8, 161, 241});
 
     Panel2 = Panel(client, "Panel2", {232, 64, 345, 49});
-    Label1 = Named(new QLabel(QStringLiteral("변환전의 값"), Panel2), "Label1", {8, 8, 69, 13});
-    Label2 = Named(new QLabel(QStringLiteral("변환후의 값"), Panel2), "Label2", {176, 8, 69, 13});
+    Label1 = PlainLabel(Panel2, "Label1", QStringLiteral("변환전의 값"), {8, 8, 69, 13});
+    Label2 = PlainLabel(Panel2, "Label2", QStringLiteral("변환후의 값"), {176, 8, 69, 13});
     Edit1 = Named(new QLineEdit(Panel2), "Edit1", {8, 24, 161, 21});
     Edit2 = Named(new OutputBox(Panel2), "Edit2", {176, 24, 161, 21});
+    // Screen readers name each box by its caption and each list by what it holds.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    ListBox1->setAccessibleName(QStringLiteral("변환전 단위"));
+    ListBox2->setAccessibleName(QStringLiteral("변환후 단위"));
 
     Panel3 = Panel(client, "Panel3", {224, 8, 361, 41});
-    Label3 = Named(new QLabel(Panel3), "Label3", {16, 4, 125, 29});
+    Label3 = PlainLabel(Panel3, "Label3", {}, {16, 4, 125, 29});
     Label3->setFont(WindowFont(QStringLiteral("굴림체"), 29, true));
     SetTitle(QStringLiteral("선택단위"));
     BtnExit = Named(new QPushButton(ExitGlyph(), QStringLiteral("종료(&X)"), Panel3), "BtnExit",
@@ -212,6 +230,8 @@ void TForm1::ConnectHandlers() {
     connect(ListBox1, &UnitList::userSelected, this, Handle([this] { ListBox1Click(); }));
     connect(ListBox2, &UnitList::userSelected, this, Handle([this] { ListBox1Click(); }));
     Edit1->installEventFilter(this);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { NoteFocus(now); });
     // A close-kind button: it closes the window without a handler of its own.
     connect(BtnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(BitBtn1, &QPushButton::clicked, this, Handle([this] { MenuCalculatorClick(); }));
@@ -223,7 +243,7 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::FixSizeAndCentre() {
     setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
-    CentreOnScreen(*this);
+    CentreOnScreen(*this);  // first without the frame; showEvent counts it in
 }
 
 QPushButton* TForm1::CategoryButton(int code) const {
@@ -238,6 +258,14 @@ int TForm1::CategoryCodeOf(const QPushButton* button) const {
     return 0;
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        CentreAsShown(*this);
+    }
+}
+
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
@@ -246,13 +274,22 @@ void TForm1::changeEvent(QEvent* event) {
     }
 }
 
+void TForm1::NoteFocus(QWidget* now) { focusNow_ = now; }
+
+bool TForm1::ArrivesFromAnotherControl(Qt::FocusReason reason) const {
+    // The program's own FocusInput moves the focus here on purpose.
+    if (reason == Qt::OtherFocusReason) return true;
+    // focusNow_ still names the widget that held the focus until now: the
+    // menu bar, a dialog's or another window's widget, or nobody when the
+    // window comes back, none of which is entering from another control.
+    const QWidget* from = focusNow_;
+    return from && from != Edit1 && from != MainMenu1 && from->window() == this;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Edit1) return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
-        // Coming back with the window (after a dialog, a menu or another
-        // program) is not entering from another control.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (ArrivesFromAnotherControl(static_cast<QFocusEvent*>(event)->reason()))
             Guarded(this, [this] { Edit1Enter(); });
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -5,6 +5,7 @@
 #include <span>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "core/catalogue.h"
@@ -26,6 +27,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(FormServices services, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // Controls, in creation order; each object is named like its member.
     QFrame* Bevel3;
@@ -105,6 +107,7 @@ public:
     int CategoryCodeOf(const QPushButton* button) const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -115,6 +118,10 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void FixSizeAndCentre();
+    void NoteFocus(QWidget* now);
+    // Whether the input box gets the focus from another control of this
+    // window (or from the program), which alone is entering it.
+    bool ArrivesFromAnotherControl(Qt::FocusReason reason) const;
 
     // Runs a handler through the error boundary.
     template <class Handler>
@@ -145,6 +152,9 @@ private:
 
     FormServices services_;
     bool activated_ = false;
+    bool centred_ = false;  // centred when first shown only
+    QPointer<QWidget> focusNow_;  // the application's focus widget, as last announced
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace mevrano

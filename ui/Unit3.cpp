@@ -1,9 +1,11 @@
 #include "ui/Unit3.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <qdrawutil.h>
 
 #include "core/extended.h"
@@ -35,10 +37,18 @@ protected:
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);  // figures and captions are never markup
     label->setObjectName(QString::fromLatin1(name));
     label->move(left, top);
     label->adjustSize();  // labels size themselves to their text
     return label;
+}
+
+// A screen reader reads a figure together with its caption:
+// "전체 메모리양 131,072 KB".
+void NameFigure(QLabel* figure, const QLabel* caption) {
+    const QString captionText = caption->text().section(QLatin1Char(':'), 0, 0).trimmed();
+    figure->setAccessibleName(captionText + QLatin1Char(' ') + figure->text());
 }
 
 }  // namespace
@@ -50,9 +60,8 @@ TAboutBox::TAboutBox(QWidget* owner, platform::MemoryStatusSource& memory) : QDi
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(WindowFont(QStringLiteral("굴림체"), 13));
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    setPalette(black);
+    // The box takes the desktop's colours whole, like the main window, so
+    // its text stays readable under a dark theme.
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -61,7 +70,7 @@ TAboutBox::TAboutBox(QWidget* owner, platform::MemoryStatusSource& memory) : QDi
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("전체 메모리양     : "), 80, 152);
     PhysMem = MakeLabel(this, "PhysMem", {}, 216, 152);
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("사용가능 메모리양 : "), 80, 168);
+    Label5 = MakeLabel(this, "Label5", QStringLiteral("메모리 사용률     : "), 80, 168);
     FreeRes = MakeLabel(this, "FreeRes", {}, 216, 168);
 
     Panel1 = new BevelPanel(this);
@@ -104,13 +113,23 @@ void TAboutBox::FormCreate(platform::MemoryStatusSource& memory) {
     PhysMem->adjustSize();
     FreeRes->setText(QString::fromStdString(FormatPercent(status.memoryLoad)));
     FreeRes->adjustSize();
+    NameFigure(PhysMem, Label1);
+    NameFigure(FreeRes, Label5);
 }
 
 void TAboutBox::OKButtonClick() { done(QDialog::Accepted); }
 
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void TAboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    CentreOnScreen(*this);
+    if (!event->spontaneous()) CentreAsShown(*this);
 }
 
 }  // namespace mevrano

@@ -34,6 +34,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Esc does not close the box: only OK (or Enter), the close box and Alt+F4 do.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate(platform::MemoryStatusSource& memory);

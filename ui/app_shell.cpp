@@ -1,5 +1,10 @@
 #include "ui/app_shell.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -38,11 +43,64 @@ bool DisplayAvailable() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+void ReportNoDisplay(const QString& why) {
+    std::fprintf(stderr,
+                 "mevrano: no display to open the window on (%s).\nStart it from a desktop "
+                 "session, or set QT_QPA_PLATFORM.\n",
+                 why.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+
+// The display settings Qt tried, for the report.
+QString DisplaySettings() {
+    QStringList settings;
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            settings << QStringLiteral("%1=%2").arg(QLatin1String(name), qEnvironmentVariable(name));
+    return QStringLiteral("cannot connect to ") + settings.join(QStringLiteral(", "));
+}
+
+void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QString::fromLatin1(context.category), text});
+        return;
+    }
+    ReportNoDisplay(DisplaySettings());
+    // Half-built Qt state must not run its destructors.
+    std::_Exit(1);
+}
+
+}  // namespace
+
+DisplayFailureExit::DisplayFailureExit() { previousHandler = qInstallMessageHandler(ExitOnFatal); }
+
+DisplayFailureExit::~DisplayFailureExit() {
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+        const QByteArray category = message.category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+}
+
 void ShowErrorBox(QWidget* parent, const QString& text) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     QWidget* const wasActive = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, parent);
+    // The text may hold whatever the user typed: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (wasActive) wasActive->activateWindow();

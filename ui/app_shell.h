@@ -16,9 +16,9 @@ namespace mevrano {
 
 // The title every window of the program shares: the executable's file name
 // without its folder and without everything from its first period on, the
-// first letter in upper case and the rest in lower case ("TOOL.EXE" and
-// "mevrano" give "Tool" and "Mevrano").
-// A name that leaves nothing gives "Mevrano".
+// first character kept as it is and the rest lowered ("TOOL.EXE" gives
+// "Tool", "mevrano" stays "mevrano"). A name that leaves nothing gives
+// "Mevrano".
 QString ApplicationTitle(const QString& executablePath);
 
 // The help file: the source tree's copy while the program runs from the
@@ -32,6 +32,21 @@ QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir
 // True when Qt has a display to open: an X or Wayland display, or a platform
 // named explicitly.
 bool DisplayAvailable();
+
+// Says on stderr that the window has no display to open on, and why.
+void ReportNoDisplay(const QString& why);
+
+// While it lives, a fatal message from Qt, which is how Qt reports a display
+// it cannot reach, ends the program with ReportNoDisplay and status 1 instead
+// of an abort. Hold it while the application object is created; Qt's other
+// messages meanwhile are passed on when it ends, and dropped on failure.
+class DisplayFailureExit {
+public:
+    DisplayFailureExit();
+    ~DisplayFailureExit();
+    DisplayFailureExit(const DisplayFailureExit&) = delete;
+    DisplayFailureExit& operator=(const DisplayFailureExit&) = delete;
+};
 
 // The error display: a modal message box with the text, the application
 // title as caption, the stop icon and one OK button. Any mouse grab is
@@ -57,8 +72,11 @@ bool Guarded(QWidget* owner, Handler&& handler) noexcept {
     return false;
 }
 
-// Reloads the number marks whenever the desktop announces a locale change.
-// Install it as an event filter on the application object.
+// Reloads the number marks when Qt announces a locale change to the
+// application. Install it as an event filter on the application object.
+// On Linux no such notice arrives while the program runs when the region
+// settings change: the marks follow the environment the program started in.
+// The watcher stays for the platforms whose Qt does pass the change on.
 class LocaleWatcher : public QObject {
 public:
     using QObject::QObject;

@@ -25,7 +25,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        CentreOnScreen(*this);
+        CentreAsShown(*this);
     }
 };
 
@@ -34,6 +34,7 @@ void ShowCalculatorWarning(QWidget* owner) {
                           QStringLiteral("메모리가 부족하거나\n\n계산기파일이 없습니다.."),
                           QMessageBox::NoButton, owner);
     box.setObjectName(QStringLiteral("CalculatorWarning"));
+    box.setTextFormat(Qt::PlainText);
     // Our own "OK" button, so the text stays as it is whatever translation
     // Qt has loaded; Enter and Esc both press it.
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -61,7 +62,10 @@ void AboutCommand(QWidget* owner, platform::MemoryStatusSource& memory) {
     // guarded pointer: it is destroyed exactly once, however the showing ends.
     QPointer<TAboutBox> box = new TAboutBox(owner, memory);
     const auto destroyBox = qScopeGuard([&box] { delete box.data(); });
+    const QPointer<QWidget> returnTo = owner;
     box->exec();
+    // The owner is active again, as after the error box.
+    if (returnTo) returnTo->activateWindow();
 }
 
 FormServices DefaultServices(const QString& helpFile) {

@@ -5,33 +5,39 @@
 namespace mevrano {
 namespace {
 
-struct FontMapping {
-    const char* requested;
-    const char* installed;  // from Debian's fonts-nanum packages
-};
+// Debian's Korean faces by kind: fonts-nanum(-coding), then fonts-noto-cjk,
+// then fonts-unfonts-core, whose Hangul is full-width in every face.
+constexpr std::array kFixedPitchFaces{"NanumGothicCoding", "Noto Sans Mono CJK KR", "UnDotum"};
+constexpr std::array kProportionalFaces{"NanumGothic", "Noto Sans CJK KR", "UnDotum"};
 
-// Proportional faces map to NanumGothic, fixed-pitch ones to NanumGothicCoding,
-// whose Hangul is exactly two columns wide so aligned labels stay aligned.
-constexpr std::array kFontMap{
-    FontMapping{"굴림", "NanumGothic"},
-    FontMapping{"굴림체", "NanumGothicCoding"},
-    FontMapping{"돋움체", "NanumGothicCoding"},
-    FontMapping{"MS Sans Serif", "NanumGothic"},
-};
+constexpr std::array kFixedPitchRequests{"굴림체", "돋움체"};
 
-constexpr const char* kFallbackFamily = "NanumGothic";
+template <std::size_t N>
+QStringList Families(const std::array<const char*, N>& faces) {
+    QStringList families;
+    for (const char* face : faces) families << QString::fromUtf8(face);
+    return families;
+}
 
 }  // namespace
 
-QString InstalledFamily(const QString& requestedFamily) {
-    for (const FontMapping& mapping : kFontMap)
-        if (requestedFamily == QString::fromUtf8(mapping.requested))
-            return QString::fromUtf8(mapping.installed);
-    return QString::fromUtf8(kFallbackFamily);
+bool IsFixedPitchFamily(const QString& requestedFamily) {
+    for (const char* request : kFixedPitchRequests)
+        if (requestedFamily == QString::fromUtf8(request)) return true;
+    return false;
+}
+
+QStringList FamilyChain(const QString& requestedFamily) {
+    return IsFixedPitchFamily(requestedFamily) ? Families(kFixedPitchFaces)
+                                               : Families(kProportionalFaces);
 }
 
 QFont WindowFont(const QString& requestedFamily, int pixelHeight, bool bold) {
-    QFont font(InstalledFamily(requestedFamily));
+    const bool fixedPitch = IsFixedPitchFamily(requestedFamily);
+    QFont font;
+    font.setFamilies(FamilyChain(requestedFamily));
+    font.setStyleHint(fixedPitch ? QFont::Monospace : QFont::SansSerif);
+    font.setFixedPitch(fixedPitch);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

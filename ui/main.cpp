@@ -1,6 +1,7 @@
 // Mevrano: start-up and shutdown of the window program.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -59,15 +60,14 @@ int main(int argc, char* argv[]) {
         }
     }
     if (!DisplayAvailable()) {
-        std::fprintf(stderr,
-                     "mevrano: no display to open the window on (neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set).\nStart it from a desktop session, or set "
-                     "QT_QPA_PLATFORM.\n");
+        ReportNoDisplay(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
         return 1;
     }
     LoadNumberMarks();
 
+    auto displayFailure = std::make_unique<DisplayFailureExit>();
     QApplication app(argc, argv);
+    displayFailure.reset();
     QApplication::setApplicationName(ApplicationTitle(QString::fromLocal8Bit(argv[0])));
     // Task bars and Wayland compositors match the window to its desktop entry
     // and icon by this name.

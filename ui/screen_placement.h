@@ -1,4 +1,4 @@
-// Placing dialogs the way the program's dialogs stand: in the screen's centre.
+// Placing windows the way the program's windows stand: in the screen's centre.
 #pragma once
 
 class QWidget;
@@ -8,5 +8,10 @@ namespace mevrano {
 // Moves a top-level window so that its frame stands in the centre of the
 // available area of the screen it is on.
 void CentreOnScreen(QWidget& window);
+
+// Centres a window that is being shown, and centres it again once the window
+// manager has framed it: before the first exposure the frame is not known
+// yet, so the first centring counts the window without its frame.
+void CentreAsShown(QWidget& window);
 
 }  // namespace mevrano

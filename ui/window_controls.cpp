@@ -1,31 +1,86 @@
 #include "ui/window_controls.h"
 
+#include <functional>
+#include <utility>
+
 #include <QDrag>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace mevrano {
 
-void UnitList::mousePressEvent(QMouseEvent* event) {
-    const int before = currentRow();
-    QListWidget::mousePressEvent(event);
-    // A left click selects even the item already selected; other buttons
-    // count only when they moved the selection.
-    const bool onItem = itemAt(event->position().toPoint()) != nullptr;
-    if (onItem && (event->button() == Qt::LeftButton || currentRow() != before))
-        emit userSelected();
+namespace {
+
+// Turns every request into "select this one row", which also becomes the
+// current row, or refuses it: nothing may take away the last selected row.
+class SingleRowSelection : public QItemSelectionModel {
+public:
+    SingleRowSelection(QAbstractItemModel* model, QObject* parent, std::function<void()> chosen)
+        : QItemSelectionModel(model, parent), chosen_(std::move(chosen)) {}
+
+    void select(const QModelIndex& index, SelectionFlags command) override {
+        select(QItemSelection(index, index), command);
+    }
+
+    void select(const QItemSelection& selection, SelectionFlags command) override {
+        const QModelIndex row = RowAskedFor(selection, command);
+        if (!row.isValid()) return;
+        SelectOnly(row);
+        chosen_();
+    }
+
+    // The views move the current row alone before they select (NoUpdate);
+    // the selection follows at once so the two never differ.
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override {
+        QItemSelectionModel::setCurrentIndex(index, command);
+        if (command == NoUpdate && index.isValid()) SelectOnly(index);
+    }
+
+private:
+    // The one row a request would leave selected, or none when it would
+    // deselect, clear or toggle the selected row off.
+    QModelIndex RowAskedFor(const QItemSelection& selection, SelectionFlags command) const {
+        const QModelIndexList indexes = selection.indexes();
+        if (indexes.isEmpty()) return {};
+        const QModelIndex row = indexes.last();
+        if (command & Select) return row;
+        if ((command & Toggle) && !isSelected(row)) return row;
+        return {};
+    }
+
+    void SelectOnly(const QModelIndex& row) {
+        QItemSelectionModel::select(QItemSelection(row, row), ClearAndSelect | Rows);
+        if (currentIndex() != row) QItemSelectionModel::setCurrentIndex(row, NoUpdate);
+    }
+
+    std::function<void()> chosen_;
+};
+
+}  // namespace
+
+UnitList::UnitList(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The stock selection model stays a child of the list until it goes.
+    setSelectionModel(new SingleRowSelection(model(), this, [this] { RowChosen(); }));
 }
 
-void UnitList::mouseMoveEvent(QMouseEvent* event) {
-    const int before = currentRow();
-    QListWidget::mouseMoveEvent(event);
-    if (currentRow() != before) emit userSelected();
+void UnitList::setCurrentRow(int row) {
+    const QScopedValueRollback program(programSelecting_, true);
+    QListWidget::setCurrentRow(row);
 }
 
-void UnitList::keyPressEvent(QKeyEvent* event) {
-    const int before = currentRow();
-    QListWidget::keyPressEvent(event);
-    if (currentRow() != before) emit userSelected();
+QItemSelectionModel::SelectionFlags UnitList::selectionCommand(const QModelIndex& index,
+                                                               const QEvent*) const {
+    // Ctrl and Space never toggle the row off; a press beside the items
+    // changes nothing.
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+void UnitList::RowChosen() {
+    if (!programSelecting_) emit userSelected();
 }
 
 OutputBox::OutputBox(QWidget* parent) : QLineEdit(parent) {

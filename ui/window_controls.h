@@ -6,21 +6,32 @@
 
 namespace mevrano {
 
-// A unit list that tells the user's selection apart from the program's:
-// userSelected() follows a mouse press on an item or a key that moves the
-// current item, never setCurrentRow() called by the program.
+// A unit list. Once it holds items it always has exactly one selected row,
+// and that row is its current row, the one a conversion reads: every request
+// to select, from the mouse, the keys or the accessibility interface, goes
+// through its selection model, which makes it "select this one row" or
+// refuses it. userSelected() follows every row chosen that way; the
+// program's own setCurrentRow() raises nothing.
 class UnitList : public QListWidget {
     Q_OBJECT
 public:
-    using QListWidget::QListWidget;
+    explicit UnitList(QWidget* parent = nullptr);
+
+    // The program's choice of row. Hides QListWidget::setCurrentRow so that
+    // every call through a UnitList is known to be the program's.
+    void setCurrentRow(int row);
 
 signals:
     void userSelected();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
+private:
+    void RowChosen();
+
+    bool programSelecting_ = false;
 };
 
 // The output box. A left press starts a drag that nothing accepts, and the

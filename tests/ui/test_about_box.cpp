@@ -59,7 +59,9 @@ private slots:
     void showsMemoryLoad();
     void hasTheDesignedMakeUp();
     void captionColonsStandOneAboveTheOther();
+    void textsRenderInKoreanFacesOfTheirKind();
     void okButtonAndEnterEndTheShowingAccepted();
+    void escapeLeavesTheBoxOpenAndTheCloseBoxCloses();
     void eachOpeningTakesFiguresAfreshAndIsDestroyed();
     void boxIsDestroyedWhenItsOwnerGoesDuringTheShowing();
     void failingQueryLeavesNoBoxBehind();
@@ -113,7 +115,7 @@ void AboutBoxTest::hasTheDesignedMakeUp() {
     QVERIFY(!(box.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(box.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(box.font().family(), mevrano::InstalledFamily("굴림체"));
+    QCOMPARE(box.font().families(), mevrano::FamilyChain("굴림체"));
     QCOMPARE(box.font().pixelSize(), 13);
 
     struct LabelRow {
@@ -125,7 +127,7 @@ void AboutBoxTest::hasTheDesignedMakeUp() {
     };
     const LabelRow rows[] = {
         {box.Label1, "Label1", "전체 메모리양     : ", {80, 152}, &box},
-        {box.Label5, "Label5", "사용가능 메모리양 : ", {80, 168}, &box},
+        {box.Label5, "Label5", "메모리 사용률     : ", {80, 168}, &box},
         {box.PhysMem, "PhysMem", box.PhysMem->text(), {216, 152}, &box},
         {box.FreeRes, "FreeRes", box.FreeRes->text(), {216, 168}, &box},
         {box.ProductName, "ProductName", "Mevrano", {56, 16}, box.Panel1},
@@ -145,10 +147,10 @@ void AboutBoxTest::hasTheDesignedMakeUp() {
         QVERIFY2(row.label->width() >= row.label->sizeHint().width(), where);
     }
 
-    QCOMPARE(box.ProductName->font().family(), mevrano::InstalledFamily("돋움체"));
+    QCOMPARE(box.ProductName->font().families(), mevrano::FamilyChain("돋움체"));
     QCOMPARE(box.ProductName->font().pixelSize(), 27);
     QVERIFY(box.ProductName->font().bold());
-    QCOMPARE(box.Version->font().family(), mevrano::InstalledFamily("MS Sans Serif"));
+    QCOMPARE(box.Version->font().families(), mevrano::FamilyChain("MS Sans Serif"));
     QCOMPARE(box.Version->font().pixelSize(), 13);
 
     QCOMPARE(box.Bevel1->geometry(), QRect(8, 144, 361, 49));
@@ -175,6 +177,23 @@ void AboutBoxTest::captionColonsStandOneAboveTheOther() {
     QCOMPARE(colonX(box.Label1), colonX(box.Label5));
 }
 
+// Whichever of Debian's Korean fonts are installed (CTest runs this also
+// with Nanum hidden, and with only the Un fonts), the face chosen for each
+// text holds its Hangul itself, and the captions' face is a fixed-pitch one.
+void AboutBoxTest::textsRenderInKoreanFacesOfTheirKind() {
+    CountingMemory memory;
+    TAboutBox box(nullptr, memory);
+    for (const QLabel* label : {box.Label1, box.Label5, box.ProductName, box.Version, box.Label2}) {
+        const QFontMetrics metrics(label->font());
+        const QString where = label->objectName() + " in " + QFontInfo(label->font()).family();
+        for (const QChar c : label->text()) QVERIFY2(metrics.inFont(c), qPrintable(where + " lacks " + c));
+    }
+    // Qt counts the dual-width CJK faces as proportional; being one of the
+    // fixed-pitch chain is what keeps the colons aligned (tested above).
+    const QFontInfo captions(box.Label1->font());
+    QVERIFY2(mevrano::FamilyChain("굴림체").contains(captions.family()), qPrintable(captions.family()));
+}
+
 void AboutBoxTest::okButtonAndEnterEndTheShowingAccepted() {
     const std::pair<const char*, std::function<void(TAboutBox&)>> closers[] = {
         {"OK click", [](TAboutBox& box) { QTest::mouseClick(box.OKButton, Qt::LeftButton); }},
@@ -186,6 +205,21 @@ void AboutBoxTest::okButtonAndEnterEndTheShowingAccepted() {
         QTimer::singleShot(0, &box, [&box, close = close] { close(box); });
         QVERIFY2(box.exec() == QDialog::Accepted, name);
     }
+}
+
+void AboutBoxTest::escapeLeavesTheBoxOpenAndTheCloseBoxCloses() {
+    CountingMemory memory;
+    TAboutBox box(nullptr, memory);
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, &box, [&box, &openAfterEscape] {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QTest::keyClick(box.OKButton, Qt::Key_Escape);
+        openAfterEscape = box.isVisible();
+        box.windowHandle()->close();  // the close box
+    });
+    box.exec();
+    QVERIFY(openAfterEscape);
+    QVERIFY(!box.isVisible());
 }
 
 void AboutBoxTest::eachOpeningTakesFiguresAfreshAndIsDestroyed() {

@@ -124,10 +124,10 @@ private slots:
             QCOMPARE(button->text(), QString::fromUtf8(category.caption.data(), category.caption.size()));
             QCOMPARE(button->size(), QSize(65, 25));
         }
-        const QString fixedPitch = InstalledFamily(QStringLiteral("굴림체"));
-        QCOMPARE(F().BtnVolume->font().family(), fixedPitch);
-        QCOMPARE(F().BtnFlow->font().family(), InstalledFamily(QStringLiteral("굴림")));
-        QCOMPARE(F().Label3->font().family(), fixedPitch);
+        const QStringList fixedPitch = FamilyChain(QStringLiteral("굴림체"));
+        QCOMPARE(F().BtnVolume->font().families(), fixedPitch);
+        QCOMPARE(F().BtnFlow->font().families(), FamilyChain(QStringLiteral("굴림")));
+        QCOMPARE(F().Label3->font().families(), fixedPitch);
         QVERIFY(F().Label3->font().bold());
     }
 
@@ -323,6 +323,26 @@ private slots:
         PressEnter();
         QVERIFY(F().Edit2->text() != QStringLiteral("1"));
         QCOMPARE(boxes_->seen.size(), 1);
+    }
+
+    // Whatever is typed comes back in the box as it was typed: tags, entities
+    // and runs of blanks are text, not markup.
+    void typedMarkupShowsAsText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("bold tags") << "<b>abc</b>";
+        QTest::newRow("entity and blanks") << "a   &lt;  b";
+        QTest::newRow("image") << "<img src=x>";
+        QTest::newRow("heading") << "<h1>x</h1>";
+    }
+    void typedMarkupShowsAsText() {
+        QFETCH(QString, typed);
+        F().Edit1->clear();
+        QTest::keyClicks(F().Edit1, typed);
+        PressEnter();
+        QCOMPARE(boxes_->seen.size(), 1);
+        QCOMPARE(boxes_->seen.front().text,
+                 QStringLiteral("'%1' is not a valid floating point value.").arg(typed));
+        QCOMPARE(boxes_->seen.front().textFormat, Qt::PlainText);
     }
 
     void overflowKeepsTheNewInputValue() {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The real program: without any display it says so and fails; in a virtual
+# The real program: without any display, or with one it cannot reach, it
+# says so and fails with status 1; in a virtual
 # X display it maps its window, and Alt+X (the exit button) ends it with 0.
 # Exit 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
@@ -10,6 +11,16 @@ status=0
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1) || status=$?
 if [[ $status -eq 0 || $message != *"no display"* ]]; then
   echo "without a display: status $status, message: $message" >&2
+  exit 1
+fi
+
+# A display that nobody serves: the same message and status, no abort.
+unserved=97
+while [[ -e /tmp/.X11-unix/X$unserved ]]; do unserved=$((unserved + 1)); done
+status=0
+message=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:$unserved "$program" 2>&1) || status=$?
+if [[ $status -ne 1 || $message != *"no display"*":$unserved"* ]]; then
+  echo "with DISPLAY=:$unserved unserved: status $status, message: $message" >&2
   exit 1
 fi
 

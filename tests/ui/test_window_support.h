@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "ui/Unit1.h"
 #include "ui/form_services.h"
 
 namespace mevrano::testing {
@@ -44,6 +45,7 @@ struct MessageBoxSeen {
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
+    Qt::TextFormat textFormat = Qt::AutoText;
     bool mouseGrabbed = false;  // some widget still held the mouse meanwhile
 };
 
@@ -63,7 +65,8 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
         seen.append({box->text(), box->windowTitle(), box->icon(),
-                     static_cast<int>(box->buttons().size()), QWidget::mouseGrabber() != nullptr});
+                     static_cast<int>(box->buttons().size()), box->textFormat(),
+                     QWidget::mouseGrabber() != nullptr});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else
@@ -71,6 +74,16 @@ private:
     }
 
     QTimer poll_;
+};
+
+// The main window as a test meets it: built with stand-in services and shown,
+// its error boxes answered. Wait for it to be active before driving it.
+struct ShownForm {
+    FakeServices fakes;
+    MessageBoxWatcher boxes;
+    TForm1 form{fakes.Services()};
+
+    ShownForm() { form.show(); }
 };
 
 }  // namespace mevrano::testing

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The real program under a window manager (openbox in a virtual X display):
+# the main window and the about box stand centred on the screen with their
+# frames. Exit 77 (skipped) when Xvfb, openbox or xdotool is missing.
+set -euo pipefail
+program=${1:?usage: test_window_centred.sh PATH_TO_MEVRANO}
+for tool in Xvfb openbox xwininfo xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
+done
+source "$(dirname "$0")/../../tools/xvfb_window.sh"
+wm_pid=
+trap '[[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null; xvfb_stop' EXIT
+xvfb_start
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+
+# Prints "x y width height" of the frame around a client window: the client's
+# place widened by the frame extents the window manager announces.
+frame_of() {
+  local x y w h l=0 r=0 t=0 b=0 extents
+  read -r x y w h < <(xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ +Width:/ { w = $NF } /^ +Height:/ { h = $NF }
+    END { print x, y, w, h }')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+  [[ -n $extents ]] && read -r l r t b <<<"$extents"
+  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+# Waits until the frame of the window stands centred on the 800 x 600 screen,
+# allowing one pixel for odd sizes.
+expect_centred() {
+  local name=$1 id=$2 x y w h
+  for _ in $(seq 200); do
+    read -r x y w h < <(frame_of "$id")
+    if (( ${w:-0} > 0 && 2 * x + w - 800 <= 1 && 800 - 2 * x - w <= 1 &&
+          2 * y + h - 600 <= 1 && 600 - 2 * y - h <= 1 )); then
+      echo "$name centred: frame $w x $h at $x,$y"
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "$name not centred: frame $w x $h at $x,$y on 800 x 600" >&2
+  return 1
+}
+
+xvfb_run_program "$program"
+xvfb_wait_for_window
+expect_centred "main window" "$window"
+
+sleep 0.5  # the program takes the keyboard after it maps
+xdotool key --delay 100 alt+h Up Return
+about=
+for _ in $(seq 400); do
+  about=$(xwininfo -root -tree | awk '/"이 프로그램은..."/ && !found { print $1; found = 1 }')
+  [[ -n $about ]] && xwininfo -id "$about" | grep -q IsViewable && break
+  about=
+  sleep 0.05
+done
+[[ -n $about ]] || { echo "the about box never showed" >&2; exit 1; }
+expect_centred "about box" "$about"
+xdotool key Return
