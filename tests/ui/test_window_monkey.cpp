@@ -377,8 +377,45 @@ private:
         else ExitAndReopen();
     }
 
+    bool ShowForm() {
+        form_.reset();
+        dialogs_ = std::make_unique<DialogAnswerer>();
+        form_ = std::make_unique<TForm1>(FormServices{&launcher_, &help_, &memory_, "/nonexistent/help.html"});
+        form_->show();
+        return QTest::qWaitForWindowActive(form_.get());
+    }
+
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Mevrano")); }
+
+    // Found by the monkey: one user selection in a list is one conversion,
+    // so a text that is not a number shows one error box, not two.
+    void oneSelectionInAListConvertsOnce_data() {
+        QTest::addColumn<int>("key");  // 0: a click on row 3
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+        QTest::newRow("End") << int(Qt::Key_End);
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown);
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp);
+        QTest::newRow("click") << 0;
+    }
+    void oneSelectionInAListConvertsOnce() {
+        QFETCH(int, key);
+        QVERIFY(ShowForm());
+        F().ListBox1->setCurrentRow(5);
+        F().Edit1->setText(QStringLiteral("abc"));
+        F().ListBox1->setFocus(Qt::TabFocusReason);
+        if (key == 0) {
+            QListWidgetItem* item = F().ListBox1->item(3);
+            QTest::mouseClick(F().ListBox1->viewport(), Qt::LeftButton, {}, F().ListBox1->visualItemRect(item).center());
+        } else {
+            QTest::keyClick(F().ListBox1, Qt::Key(key));
+        }
+        QVERIFY(F().ListBox1->currentRow() != 5);
+        QCOMPARE(dialogs_->errors, 1);
+        QCOMPARE(dialogs_->lastError, QStringLiteral("'abc' is not a valid floating point value."));
+    }
 
     void randomEventsKeepTheWindowsInvariants() {
         const std::uint64_t seed = EnvironmentNumber("MEVRANO_MONKEY_SEED", std::random_device{}());
@@ -387,10 +424,7 @@ private slots:
               static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
         random_.seed(seed);
 
-        dialogs_ = std::make_unique<DialogAnswerer>();
-        form_ = std::make_unique<TForm1>(FormServices{&launcher_, &help_, &memory_, "/nonexistent/help.html"});
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(ShowForm());
         broken_ = CheckCategoryShown();
         QVERIFY2(broken_.isEmpty(), qPrintable(broken_));
 
@@ -402,7 +436,7 @@ private slots:
               dialogs_->dialogsShown);
     }
 
-    void cleanupTestCase() {
+    void cleanup() {
         form_.reset();
         dialogs_.reset();
     }
