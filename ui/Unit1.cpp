@@ -38,30 +38,30 @@ const char* const kEnergyTitleSuffix = " 변환";
 // except that 24 and 25 have each other's places.
 struct GridPlace {
     int code;
-    QPushButton* TForm1::*button;
+    QPushButton* FormControls::*button;
 };
 
 constexpr std::array kCategoryGrid{
-    GridPlace{1, &TForm1::BtnLength},       GridPlace{2, &TForm1::BtnArea},
-    GridPlace{3, &TForm1::BtnVolume},       GridPlace{4, &TForm1::BtnFlow},
-    GridPlace{5, &TForm1::BtnTime},         GridPlace{6, &TForm1::BtnVel},
-    GridPlace{7, &TForm1::BtnMass},         GridPlace{8, &TForm1::BtnDensity},
-    GridPlace{9, &TForm1::BtnForce},        GridPlace{10, &TForm1::BtnEnergy},
-    GridPlace{11, &TForm1::BtnPower},       GridPlace{12, &TForm1::BtnPressure},
-    GridPlace{13, &TForm1::BtnAngle},       GridPlace{14, &TForm1::BtnLight},
-    GridPlace{15, &TForm1::BtnTemp},        GridPlace{16, &TForm1::BtnTempVel},
-    GridPlace{17, &TForm1::BtnTempXfer},    GridPlace{18, &TForm1::BtnTempGen},
-    GridPlace{19, &TForm1::BtnTempGiv},     GridPlace{20, &TForm1::BtnAngleSpeed},
-    GridPlace{21, &TForm1::BtnViscosity},   GridPlace{22, &TForm1::BtnKinVisco},
-    GridPlace{23, &TForm1::BtnTorque},      GridPlace{25, &TForm1::BtnSTension},
-    GridPlace{24, &TForm1::BtnSWeight},     GridPlace{26, &TForm1::BtnSVolume},
-    GridPlace{27, &TForm1::BtnSHeat},       GridPlace{28, &TForm1::BtnMFlow},
-    GridPlace{29, &TForm1::BtnEnthalphy},   GridPlace{30, &TForm1::BtnEntrophy},
-    GridPlace{31, &TForm1::BtnDiffus},      GridPlace{32, &TForm1::BtnHeatCap},
-    GridPlace{33, &TForm1::BtnMagFlux},     GridPlace{34, &TForm1::BtnCapacitance},
-    GridPlace{35, &TForm1::BtnCharge},      GridPlace{36, &TForm1::BtnAmpere},
-    GridPlace{37, &TForm1::BtnVolt},        GridPlace{38, &TForm1::BtnInduct},
-    GridPlace{39, &TForm1::BtnMagFld},
+    GridPlace{1, &FormControls::BtnLength},       GridPlace{2, &FormControls::BtnArea},
+    GridPlace{3, &FormControls::BtnVolume},       GridPlace{4, &FormControls::BtnFlow},
+    GridPlace{5, &FormControls::BtnTime},         GridPlace{6, &FormControls::BtnVel},
+    GridPlace{7, &FormControls::BtnMass},         GridPlace{8, &FormControls::BtnDensity},
+    GridPlace{9, &FormControls::BtnForce},        GridPlace{10, &FormControls::BtnEnergy},
+    GridPlace{11, &FormControls::BtnPower},       GridPlace{12, &FormControls::BtnPressure},
+    GridPlace{13, &FormControls::BtnAngle},       GridPlace{14, &FormControls::BtnLight},
+    GridPlace{15, &FormControls::BtnTemp},        GridPlace{16, &FormControls::BtnTempVel},
+    GridPlace{17, &FormControls::BtnTempXfer},    GridPlace{18, &FormControls::BtnTempGen},
+    GridPlace{19, &FormControls::BtnTempGiv},     GridPlace{20, &FormControls::BtnAngleSpeed},
+    GridPlace{21, &FormControls::BtnViscosity},   GridPlace{22, &FormControls::BtnKinVisco},
+    GridPlace{23, &FormControls::BtnTorque},      GridPlace{25, &FormControls::BtnSTension},
+    GridPlace{24, &FormControls::BtnSWeight},     GridPlace{26, &FormControls::BtnSVolume},
+    GridPlace{27, &FormControls::BtnSHeat},       GridPlace{28, &FormControls::BtnMFlow},
+    GridPlace{29, &FormControls::BtnEnthalphy},   GridPlace{30, &FormControls::BtnEntrophy},
+    GridPlace{31, &FormControls::BtnDiffus},      GridPlace{32, &FormControls::BtnHeatCap},
+    GridPlace{33, &FormControls::BtnMagFlux},     GridPlace{34, &FormControls::BtnCapacitance},
+    GridPlace{35, &FormControls::BtnCharge},      GridPlace{36, &FormControls::BtnAmpere},
+    GridPlace{37, &FormControls::BtnVolt},        GridPlace{38, &FormControls::BtnInduct},
+    GridPlace{39, &FormControls::BtnMagFld},
 };
 static_assert(kCategoryGrid.size() == kCategoryCount);
 

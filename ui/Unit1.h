@@ -23,13 +23,13 @@ class QPushButton;
 
 namespace mevrano {
 
-class TForm1 : public QMainWindow {
-    Q_OBJECT
-public:
-    explicit TForm1(FormServices services, QWidget* parent = nullptr);
-    ~TForm1() override;
+namespace testing {
+struct FormProbe;
+}
 
-    // Controls, in creation order; each object is named like its member.
+// The main window's controls, in creation order; each object is named like
+// its member. Only the window itself (and its tests' probe) reaches them.
+struct FormControls {
     QFrame* Bevel3;
     QFrame* Panel1;
     UnitList* ListBox1;
@@ -97,6 +97,22 @@ public:
     QAction* N4;
     QAction* N5;
 
+};
+
+class TForm1 : public QMainWindow, private FormControls {
+    Q_OBJECT
+public:
+    explicit TForm1(FormServices services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend struct testing::FormProbe;
+
     int CategoryCode = 0;
     Extended InputValue = 0;
     Extended OutputValue = 0;
@@ -105,13 +121,6 @@ public:
     QPushButton* CategoryButton(int code) const;
     // The code of a category button; 0 for any other widget.
     int CategoryCodeOf(const QPushButton* button) const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void BuildControls();
     void BuildCategoryButtons();
     void BuildMenu();

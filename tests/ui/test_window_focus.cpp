@@ -68,9 +68,10 @@ private slots:
     void returningDoesNotSelectTheInput() {
         QFETCH(QString, way);
         TForm1& form = shown_->form;
-        form.Edit1->clear();
-        QTest::keyClicks(form.Edit1, "42");
-        QVERIFY(!form.Edit1->hasSelectedText());
+        const FormProbe ui(form);
+        ui.Edit1->clear();
+        QTest::keyClicks(ui.Edit1, "42");
+        QVERIFY(!ui.Edit1->hasSelectedText());
 
         if (way == "alt h" || way == "alt f") {
             Key(way == "alt h" ? Qt::Key_H : Qt::Key_F, Qt::AltModifier);
@@ -78,12 +79,12 @@ private slots:
             Key(Qt::Key_Escape);
             Key(Qt::Key_Escape);
         } else if (way == "alt") {
-            QTest::keyPress(form.Edit1, Qt::Key_Alt, Qt::AltModifier);
-            QTest::keyRelease(form.Edit1, Qt::Key_Alt);
+            QTest::keyPress(ui.Edit1, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(ui.Edit1, Qt::Key_Alt);
             Key(Qt::Key_Escape);
         } else if (way == "mouse menu") {
-            QTest::mouseClick(form.MainMenu1, Qt::LeftButton, {},
-                              form.MainMenu1->actionGeometry(form.H1->menuAction()).center());
+            QTest::mouseClick(ui.MainMenu1, Qt::LeftButton, {},
+                              ui.MainMenu1->actionGeometry(ui.H1->menuAction()).center());
             QTRY_VERIFY(QApplication::activePopupWidget());
             Key(Qt::Key_Escape);
             Key(Qt::Key_Escape);
@@ -104,10 +105,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&form));
         }
 
-        QTRY_COMPARE(QApplication::focusWidget(), form.Edit1);
+        QTRY_COMPARE(QApplication::focusWidget(), ui.Edit1);
         QVERIFY(!QApplication::activePopupWidget());
         QTest::keyClicks(QApplication::focusWidget(), "5");
-        QCOMPARE(form.Edit1->text(), QStringLiteral("425"));
+        QCOMPARE(ui.Edit1->text(), QStringLiteral("425"));
     }
 
     // Entering from another control still selects the whole text.
@@ -119,7 +120,7 @@ private slots:
     }
     void enteringFromAnotherControlSelects() {
         QFETCH(QString, way);
-        TForm1& form = shown_->form;
+        const FormProbe form(shown_->form);
         form.Edit1->setText(QStringLiteral("42"));
         if (way == "tab") {
             form.ListBox2->setFocus();

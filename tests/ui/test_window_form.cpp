@@ -37,15 +37,16 @@ private:
     std::unique_ptr<MessageBoxWatcher> boxes_;
 
     TForm1& F() { return *form_; }
+    FormProbe P() { return FormProbe(*form_); }  // made anew: its state is a copy
 
     void ClickItem(UnitList* list, int row) {
         QListWidgetItem* item = list->item(row);
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     }
-    void PressEnter() { QTest::keyClick(F().Edit1, Qt::Key_Return); }
+    void PressEnter() { QTest::keyClick(P().Edit1, Qt::Key_Return); }
     bool InputSelectedWhole() {
-        return F().Edit1->hasFocus() && F().Edit1->selectedText() == F().Edit1->text();
+        return P().Edit1->hasFocus() && P().Edit1->selectedText() == P().Edit1->text();
     }
 
 private slots:
@@ -65,15 +66,15 @@ private slots:
 
     void startsOnLengthWithOneSelected() {
         QCOMPARE(F().windowTitle(), QStringLiteral("Mevrano  - 시험용 판(1998년 3월 15일)  for Win95 & NT"));
-        QCOMPARE(F().Label3->text(), QStringLiteral("길이"));
-        QCOMPARE(F().CategoryCode, 1);
-        for (UnitList* list : {F().ListBox1, F().ListBox2}) {
+        QCOMPARE(P().Label3->text(), QStringLiteral("길이"));
+        QCOMPARE(P().CategoryCode, 1);
+        for (UnitList* list : {P().ListBox1, P().ListBox2}) {
             QCOMPARE(list->count(), 27);
             QCOMPARE(list->currentItem()->text(), QStringLiteral("nm"));
         }
-        QCOMPARE(F().Edit1->text(), QStringLiteral("1"));
+        QCOMPARE(P().Edit1->text(), QStringLiteral("1"));
         QVERIFY(InputSelectedWhole());
-        QCOMPARE(F().Edit2->text(), QString());
+        QCOMPARE(P().Edit2->text(), QString());
         QVERIFY(boxes_->seen.isEmpty());
     }
 
@@ -120,39 +121,39 @@ private slots:
             const QString name = QString::fromUtf8(category.button.data(), category.button.size());
             auto* button = F().findChild<QPushButton*>(name);
             QVERIFY2(button, qPrintable(name));
-            QVERIFY2(button == F().CategoryButton(category.code), qPrintable(name));
+            QVERIFY2(button == P().CategoryButton(category.code), qPrintable(name));
             QCOMPARE(button->text(), QString::fromUtf8(category.caption.data(), category.caption.size()));
             QCOMPARE(button->size(), QSize(65, 25));
         }
         const QStringList fixedPitch = FamilyChain(QStringLiteral("굴림체"));
-        QCOMPARE(F().BtnVolume->font().families(), fixedPitch);
-        QCOMPARE(F().BtnFlow->font().families(), FamilyChain(QStringLiteral("굴림")));
-        QCOMPARE(F().Label3->font().families(), fixedPitch);
-        QVERIFY(F().Label3->font().bold());
+        QCOMPARE(P().BtnVolume->font().families(), fixedPitch);
+        QCOMPARE(P().BtnFlow->font().families(), FamilyChain(QStringLiteral("굴림")));
+        QCOMPARE(P().Label3->font().families(), fixedPitch);
+        QVERIFY(P().Label3->font().bold());
     }
 
     void menuHasItsItemsAndMnemonics() {
-        QCOMPARE(F().MainMenu1->actions().size(), 3);
-        QCOMPARE(F().F1->title(), QStringLiteral("파일(&F)"));
-        QCOMPARE(F().X1->text(), QStringLiteral("종료(&X)"));
-        QCOMPARE(F().N1->title(), QStringLiteral("유틸리티"));
-        QCOMPARE(F().N2->text(), QStringLiteral("계산기"));
-        QCOMPARE(F().H1->title(), QStringLiteral("도움말(&H)"));
-        QCOMPARE(F().H1->actions(), (QList<QAction*>{F().N3, F().N4, F().N5}));
-        QVERIFY(F().N4->isSeparator());
-        QCOMPARE(F().N5->text(), QStringLiteral("이 프로그램은..."));
-        for (QAction* item : {F().X1, F().N2, F().N3, F().N5}) QVERIFY(item->shortcut().isEmpty());
+        QCOMPARE(P().MainMenu1->actions().size(), 3);
+        QCOMPARE(P().F1->title(), QStringLiteral("파일(&F)"));
+        QCOMPARE(P().X1->text(), QStringLiteral("종료(&X)"));
+        QCOMPARE(P().N1->title(), QStringLiteral("유틸리티"));
+        QCOMPARE(P().N2->text(), QStringLiteral("계산기"));
+        QCOMPARE(P().H1->title(), QStringLiteral("도움말(&H)"));
+        QCOMPARE(P().H1->actions(), (QList<QAction*>{P().N3, P().N4, P().N5}));
+        QVERIFY(P().N4->isSeparator());
+        QCOMPARE(P().N5->text(), QStringLiteral("이 프로그램은..."));
+        for (QAction* item : {P().X1, P().N2, P().N3, P().N5}) QVERIFY(item->shortcut().isEmpty());
     }
 
     void enterConvertsAndSelectsTheInput() {
         PressEnter();
-        QCOMPARE(F().Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(P().Edit2->text(), QStringLiteral("1"));
         QVERIFY(InputSelectedWhole());
 
-        QTest::keyClicks(F().Edit1, "3.14159265");
-        QCOMPARE(F().Edit2->text(), QStringLiteral("1"));  // typing alone converts nothing
+        QTest::keyClicks(P().Edit1, "3.14159265");
+        QCOMPARE(P().Edit2->text(), QStringLiteral("1"));  // typing alone converts nothing
         PressEnter();
-        QCOMPARE(F().Edit2->text(), QStringLiteral("3.141593"));
+        QCOMPARE(P().Edit2->text(), QStringLiteral("3.141593"));
         QVERIFY(InputSelectedWhole());
     }
 
@@ -174,10 +175,10 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, otherRow);
         QFETCH(QString, result);
-        UnitList* target = list == 1 ? F().ListBox1 : F().ListBox2;
-        UnitList* other = list == 1 ? F().ListBox2 : F().ListBox1;
+        UnitList* target = list == 1 ? P().ListBox1 : P().ListBox2;
+        UnitList* other = list == 1 ? P().ListBox2 : P().ListBox1;
         other->setCurrentRow(otherRow);
-        F().Edit2->setText(QStringLiteral("old"));
+        P().Edit2->setText(QStringLiteral("old"));
         if (byKeyboard) {
             target->setFocus();
             for (int i = 0; i < row; ++i) QTest::keyClick(target, Qt::Key_Down);
@@ -185,17 +186,17 @@ private slots:
         } else {
             ClickItem(target, row);
         }
-        QCOMPARE(F().Edit2->text(), result);
+        QCOMPARE(P().Edit2->text(), result);
         QVERIFY(InputSelectedWhole());
     }
 
     void programSelectionDoesNotConvert() {
-        F().ListBox2->setFocus();
-        F().Edit2->setText(QStringLiteral("old"));
-        F().ListBox1->setCurrentRow(kInch);
-        F().ListBox2->setCurrentRow(kCm);
-        QCOMPARE(F().Edit2->text(), QStringLiteral("old"));
-        QCOMPARE(QApplication::focusWidget(), F().ListBox2);
+        P().ListBox2->setFocus();
+        P().Edit2->setText(QStringLiteral("old"));
+        P().ListBox1->setCurrentRow(kInch);
+        P().ListBox2->setCurrentRow(kCm);
+        QCOMPARE(P().Edit2->text(), QStringLiteral("old"));
+        QCOMPARE(QApplication::focusWidget(), P().ListBox2);
     }
 
     void categoryButtonsReloadBothListsAtTheirFirstUnit() {
@@ -204,13 +205,13 @@ private slots:
             const QString title =
                 category.code == 10 ? caption + QStringLiteral(" 변환") : caption;
             const char* row = category.button.data();
-            F().ListBox1->setCurrentRow(1);
-            F().ListBox2->setCurrentRow(2);
-            F().Edit2->setText(QStringLiteral("old"));
-            QTest::mouseClick(F().CategoryButton(category.code), Qt::LeftButton);
-            QVERIFY2(F().CategoryCode == category.code, row);
-            QVERIFY2(F().Label3->text() == title, row);
-            for (UnitList* list : {F().ListBox1, F().ListBox2}) {
+            P().ListBox1->setCurrentRow(1);
+            P().ListBox2->setCurrentRow(2);
+            P().Edit2->setText(QStringLiteral("old"));
+            QTest::mouseClick(P().CategoryButton(category.code), Qt::LeftButton);
+            QVERIFY2(P().CategoryCode == category.code, row);
+            QVERIFY2(P().Label3->text() == title, row);
+            for (UnitList* list : {P().ListBox1, P().ListBox2}) {
                 QVERIFY2(list->count() == static_cast<int>(category.units.size()), row);
                 QVERIFY2(list->currentRow() == 0, row);
                 QVERIFY2(list->item(list->count() - 1)->text() ==
@@ -218,27 +219,27 @@ private slots:
                                                category.units.back().name.size()),
                          row);
             }
-            QVERIFY2(F().Edit2->text() == QStringLiteral("1"), row);
+            QVERIFY2(P().Edit2->text() == QStringLiteral("1"), row);
             QVERIFY2(InputSelectedWhole(), row);
         }
         QVERIFY(boxes_->seen.isEmpty());
     }
 
     void energyTitleSaysConversion() {
-        QTest::mouseClick(F().BtnEnergy, Qt::LeftButton);
-        QCOMPARE(F().Label3->text(), QStringLiteral("에너지 변환"));
-        QVERIFY(F().Label3->width() >= F().Label3->sizeHint().width());  // the width follows the text
+        QTest::mouseClick(P().BtnEnergy, Qt::LeftButton);
+        QCOMPARE(P().Label3->text(), QStringLiteral("에너지 변환"));
+        QVERIFY(P().Label3->width() >= P().Label3->sizeHint().width());  // the width follows the text
     }
 
     void temperatureConvertsByFormula() {
-        F().Edit1->setText(QStringLiteral("100"));
-        QTest::mouseClick(F().BtnTemp, Qt::LeftButton);
-        QCOMPARE(F().Label3->text(), QStringLiteral("온도"));
-        QCOMPARE(F().CategoryCode, 15);
-        QCOMPARE(F().ListBox1->item(kFahrenheit)->text(), QStringLiteral("화씨[F]"));
-        QCOMPARE(F().Edit2->text(), QStringLiteral("100"));
-        ClickItem(F().ListBox2, kFahrenheit);
-        QCOMPARE(F().Edit2->text(), QStringLiteral("212"));
+        P().Edit1->setText(QStringLiteral("100"));
+        QTest::mouseClick(P().BtnTemp, Qt::LeftButton);
+        QCOMPARE(P().Label3->text(), QStringLiteral("온도"));
+        QCOMPARE(P().CategoryCode, 15);
+        QCOMPARE(P().ListBox1->item(kFahrenheit)->text(), QStringLiteral("화씨[F]"));
+        QCOMPARE(P().Edit2->text(), QStringLiteral("100"));
+        ClickItem(P().ListBox2, kFahrenheit);
+        QCOMPARE(P().Edit2->text(), QStringLiteral("212"));
         QVERIFY(InputSelectedWhole());
     }
 
@@ -251,13 +252,13 @@ private slots:
     }
     void emptyInputEmptiesTheOutput() {
         QFETCH(QString, action);
-        F().Edit2->setText(QStringLiteral("old"));
-        F().Edit1->clear();
-        if (action == "area") QTest::mouseClick(F().BtnArea, Qt::LeftButton);
-        if (action == "temperature") QTest::mouseClick(F().BtnTemp, Qt::LeftButton);
-        if (action == "list") ClickItem(F().ListBox1, kInch);
+        P().Edit2->setText(QStringLiteral("old"));
+        P().Edit1->clear();
+        if (action == "area") QTest::mouseClick(P().BtnArea, Qt::LeftButton);
+        if (action == "temperature") QTest::mouseClick(P().BtnTemp, Qt::LeftButton);
+        if (action == "list") ClickItem(P().ListBox1, kInch);
         if (action == "enter") PressEnter();
-        QCOMPARE(F().Edit2->text(), QString());
+        QCOMPARE(P().Edit2->text(), QString());
         QVERIFY(boxes_->seen.isEmpty());
     }
 
@@ -290,15 +291,15 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, row1);
         PressEnter();  // a first result: 1
-        QCOMPARE(F().Edit2->text(), QStringLiteral("1"));
-        F().Edit1->setText(input);
-        F().Edit1->setSelection(1, 1);
-        if (action == "area") QTest::mouseClick(F().BtnArea, Qt::LeftButton);
-        if (action == "temperature") QTest::mouseClick(F().BtnTemp, Qt::LeftButton);
-        if (action == "list") ClickItem(F().ListBox1, kInch);
+        QCOMPARE(P().Edit2->text(), QStringLiteral("1"));
+        P().Edit1->setText(input);
+        P().Edit1->setSelection(1, 1);
+        if (action == "area") QTest::mouseClick(P().BtnArea, Qt::LeftButton);
+        if (action == "temperature") QTest::mouseClick(P().BtnTemp, Qt::LeftButton);
+        if (action == "list") ClickItem(P().ListBox1, kInch);
         if (action == "enter") PressEnter();
         if (action == "overflow") {
-            F().ListBox1->setCurrentRow(kMeter);
+            P().ListBox1->setCurrentRow(kMeter);
             PressEnter();
         }
         QCOMPARE(boxes_->seen.size(), 1);
@@ -310,18 +311,18 @@ private slots:
         QVERIFY(!box.mouseGrabbed);
 
         QTRY_VERIFY(F().isActiveWindow());
-        QCOMPARE(F().Edit2->text(), QStringLiteral("1"));  // not written
-        QCOMPARE(F().Label3->text(), title);
-        QCOMPARE(F().CategoryCode, code);
-        QCOMPARE(F().ListBox1->currentRow(), row1);
+        QCOMPARE(P().Edit2->text(), QStringLiteral("1"));  // not written
+        QCOMPARE(P().Label3->text(), title);
+        QCOMPARE(P().CategoryCode, code);
+        QCOMPARE(P().ListBox1->currentRow(), row1);
         QCOMPARE(Name(QApplication::focusWidget()), focus);
-        QCOMPARE(F().Edit1->text(), input);  // never reset to 1 on reactivation
-        if (focus == "Edit1") QCOMPARE(F().Edit1->selectedText(), input.mid(1, 1));
+        QCOMPARE(P().Edit1->text(), input);  // never reset to 1 on reactivation
+        if (focus == "Edit1") QCOMPARE(P().Edit1->selectedText(), input.mid(1, 1));
 
         // The window goes on working.
-        F().Edit1->setText(QStringLiteral("2"));
+        P().Edit1->setText(QStringLiteral("2"));
         PressEnter();
-        QVERIFY(F().Edit2->text() != QStringLiteral("1"));
+        QVERIFY(P().Edit2->text() != QStringLiteral("1"));
         QCOMPARE(boxes_->seen.size(), 1);
     }
 
@@ -336,8 +337,8 @@ private slots:
     }
     void typedMarkupShowsAsText() {
         QFETCH(QString, typed);
-        F().Edit1->clear();
-        QTest::keyClicks(F().Edit1, typed);
+        P().Edit1->clear();
+        QTest::keyClicks(P().Edit1, typed);
         PressEnter();
         QCOMPARE(boxes_->seen.size(), 1);
         QCOMPARE(boxes_->seen.front().text,
@@ -346,23 +347,23 @@ private slots:
     }
 
     void overflowKeepsTheNewInputValue() {
-        F().Edit1->setText(QStringLiteral("1E4930"));
-        F().ListBox1->setCurrentRow(kMeter);
+        P().Edit1->setText(QStringLiteral("1E4930"));
+        P().ListBox1->setCurrentRow(kMeter);
         PressEnter();
         QCOMPARE(boxes_->seen.size(), 1);
-        QVERIFY(F().InputValue == 1E4930L);
-        QVERIFY(F().OutputValue == 0.0L);
+        QVERIFY(P().InputValue == 1E4930L);
+        QVERIFY(P().OutputValue == 0.0L);
     }
 
     void temperatureOverflowShowsTheError() {
-        QTest::mouseClick(F().BtnTemp, Qt::LeftButton);
-        ClickItem(F().ListBox2, kFahrenheit);
-        F().Edit1->setText(QStringLiteral("5E4931"));
+        QTest::mouseClick(P().BtnTemp, Qt::LeftButton);
+        ClickItem(P().ListBox2, kFahrenheit);
+        P().Edit1->setText(QStringLiteral("5E4931"));
         PressEnter();
         QCOMPARE(boxes_->seen.size(), 1);
         QCOMPARE(boxes_->seen.front().text, kOverflow);
-        QCOMPARE(F().Edit2->text(), QStringLiteral("33.8"));  // 1 °C from before
-        QCOMPARE(F().ListBox1->currentRow(), kCelsius);
+        QCOMPARE(P().Edit2->text(), QStringLiteral("33.8"));  // 1 °C from before
+        QCOMPARE(P().ListBox1->currentRow(), kCelsius);
     }
 
     void tabVisitsTheControlsInOrderBothWays() {
@@ -372,7 +373,7 @@ private slots:
             const Category& placed = CategoryByCode(code);
             order << QString::fromUtf8(placed.button.data(), placed.button.size());
         }
-        F().ListBox1->setFocus();
+        P().ListBox1->setFocus();
         for (qsizetype i = 1; i <= order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(Name(QApplication::focusWidget()), order[i % order.size()]);
@@ -385,34 +386,34 @@ private slots:
 
     void outputBoxTakesFocusByTabWithItsTextSelected() {
         PressEnter();
-        QTest::keyClick(F().Edit1, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), F().Edit2);
-        QCOMPARE(F().Edit2->selectedText(), QStringLiteral("1"));
+        QTest::keyClick(P().Edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), P().Edit2);
+        QCOMPARE(P().Edit2->selectedText(), QStringLiteral("1"));
     }
 
     void clickInOutputBoxLeavesFocusAndText() {
         PressEnter();
-        F().Edit2->deselect();
-        QCOMPARE(F().Edit2->cursor().shape(), Qt::ForbiddenCursor);
-        QTest::mouseClick(F().Edit2, Qt::LeftButton, {}, QPoint(5, 10));
-        QTest::mouseDClick(F().Edit2, Qt::LeftButton, {}, QPoint(5, 10));
-        QCOMPARE(QApplication::focusWidget(), F().Edit1);
-        QCOMPARE(F().Edit2->text(), QStringLiteral("1"));
-        QVERIFY(!F().Edit2->hasSelectedText());
+        P().Edit2->deselect();
+        QCOMPARE(P().Edit2->cursor().shape(), Qt::ForbiddenCursor);
+        QTest::mouseClick(P().Edit2, Qt::LeftButton, {}, QPoint(5, 10));
+        QTest::mouseDClick(P().Edit2, Qt::LeftButton, {}, QPoint(5, 10));
+        QCOMPARE(QApplication::focusWidget(), P().Edit1);
+        QCOMPARE(P().Edit2->text(), QStringLiteral("1"));
+        QVERIFY(!P().Edit2->hasSelectedText());
     }
 
     void headingButtonTakesFocusAndDoesNothing() {
-        F().Edit2->setText(QStringLiteral("old"));
-        QTest::mouseClick(F().Button20, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), F().Button20);
-        QCOMPARE(F().Edit2->text(), QStringLiteral("old"));
+        P().Edit2->setText(QStringLiteral("old"));
+        QTest::mouseClick(P().Button20, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), P().Button20);
+        QCOMPARE(P().Edit2->text(), QStringLiteral("old"));
     }
 
     void calculatorButtonAndMenuStartTheCalculator() {
-        QTest::mouseClick(F().BitBtn1, Qt::LeftButton);
-        F().N2->trigger();
+        QTest::mouseClick(P().BitBtn1, Qt::LeftButton);
+        P().N2->trigger();
         QCOMPARE(fakes_.launcher.starts, 2);
-        F().N3->trigger();
+        P().N3->trigger();
         QCOMPARE(fakes_.help.requests, 1);  // refused, so no topic jump follows
     }
 
@@ -425,13 +426,13 @@ private slots:
     }
     void waysOfClosingEndTheProgram() {
         QFETCH(QString, way);
-        if (way == "alt+x") QTest::keyClick(F().Edit1, Qt::Key_X, Qt::AltModifier);
-        if (way == "button") QTest::mouseClick(F().BtnExit, Qt::LeftButton);
-        if (way == "menu") F().X1->trigger();
+        if (way == "alt+x") QTest::keyClick(P().Edit1, Qt::Key_X, Qt::AltModifier);
+        if (way == "button") QTest::mouseClick(P().BtnExit, Qt::LeftButton);
+        if (way == "menu") P().X1->trigger();
         if (way == "close box") F().windowHandle()->close();
         QTRY_VERIFY(!F().isVisible());
         QVERIFY(F().testAttribute(Qt::WA_WState_Hidden));
-        QCOMPARE(F().Edit1->text(), QStringLiteral("1"));  // Alt+X typed nothing
+        QCOMPARE(P().Edit1->text(), QStringLiteral("1"));  // Alt+X typed nothing
     }
 };
 

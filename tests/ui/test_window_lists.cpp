@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, row);
         QFETCH(QString, result);
-        TForm1& form = shown_->form;
+        const FormProbe form(shown_->form);
         QTest::mouseClick(form.BtnTemp, Qt::LeftButton);
         form.Edit1->setText(QStringLiteral("212"));
         UnitList* list = form.ListBox1;
@@ -115,7 +115,7 @@ private slots:
 
     // A row chosen by a screen reader converts at once, as a click does.
     void screenReaderSelectionConverts() {
-        TForm1& form = shown_->form;
+        const FormProbe form(shown_->form);
         form.Edit1->setText(QStringLiteral("1"));
         form.ListBox2->setCurrentRow(3);  // cm
         form.Edit2->setText(QStringLiteral("old"));

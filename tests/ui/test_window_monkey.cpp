@@ -125,16 +125,17 @@ private:
     QString broken_;  // the first invariant found broken, with what led to it
 
     TForm1& F() { return *form_; }
+    FormProbe P() { return FormProbe(*form_); }  // made anew: its state is a copy
 
     int Pick(int count) { return static_cast<int>(random_() % static_cast<std::uint64_t>(count)); }
     bool OneIn(int n) { return Pick(n) == 0; }
-    UnitList* AnyList() { return OneIn(2) ? F().ListBox1 : F().ListBox2; }
+    UnitList* AnyList() { return OneIn(2) ? P().ListBox1 : P().ListBox2; }
 
     CoreAnswer AskCore() {
         try {
-            const Category& category = CategoryByCode(F().CategoryCode);
-            return {Text(ConvertText(category, F().ListBox1->currentRow(), F().ListBox2->currentRow(),
-                                     F().Edit1->text().toStdString())),
+            const Category& category = CategoryByCode(P().CategoryCode);
+            return {Text(ConvertText(category, P().ListBox1->currentRow(), P().ListBox2->currentRow(),
+                                     P().Edit1->text().toStdString())),
                     std::nullopt};
         } catch (const MevranoError& e) {
             return {{}, Text(e.DisplayText())};
@@ -146,10 +147,10 @@ private:
     // Both lists show the category's units with one selected row, the one
     // the conversion uses; the title is the category's.
     QString CheckCategoryShown() {
-        if (F().CategoryCode < 1 || F().CategoryCode > kCategoryCount) return "category code out of range";
-        const Category& category = CategoryByCode(F().CategoryCode);
-        if (F().Label3->text() != Text(category.title)) return "title is not the category's";
-        for (UnitList* list : {F().ListBox1, F().ListBox2}) {
+        if (P().CategoryCode < 1 || P().CategoryCode > kCategoryCount) return "category code out of range";
+        const Category& category = CategoryByCode(P().CategoryCode);
+        if (P().Label3->text() != Text(category.title)) return "title is not the category's";
+        for (UnitList* list : {P().ListBox1, P().ListBox2}) {
             const QString name = list->objectName();
             if (list->count() != static_cast<int>(category.units.size())) return name + " has another unit count";
             for (int i = 0; i < list->count(); ++i)
@@ -176,7 +177,7 @@ private:
     QString CheckOutput(const QString& before, int errorsBefore, bool userEditsOutput, bool converts) {
         const int errors = dialogs_->errors - errorsBefore;
         if (errors > 1) return "more than one error box for one step";
-        const QString now = F().Edit2->text();
+        const QString now = P().Edit2->text();
         const CoreAnswer core = AskCore();
         if (errors == 1) {
             const QString& shown = dialogs_->lastError;
@@ -196,9 +197,9 @@ private:
         if (!broken_.isEmpty()) return;
         recentSteps_.push_back(what.left(120));
         if (recentSteps_.size() > kStepsKeptForReport) recentSteps_.pop_front();
-        const QString before = F().Edit2->text();
+        const QString before = P().Edit2->text();
         const int errorsBefore = dialogs_->errors;
-        const bool userEditsOutput = QApplication::focusWidget() == F().Edit2;
+        const bool userEditsOutput = QApplication::focusWidget() == P().Edit2;
         try {
             act();
             QCoreApplication::processEvents();
@@ -234,8 +235,8 @@ private:
     void ClickCategory() {
         const int code = 1 + Pick(kCategoryCount);
         Step(QString("click category %1").arg(code), [&] {
-            QTest::mouseClick(F().CategoryButton(code), Qt::LeftButton);
-            if (F().CategoryCode != code) broken_ = "the category did not change";
+            QTest::mouseClick(P().CategoryButton(code), Qt::LeftButton);
+            if (P().CategoryCode != code) broken_ = "the category did not change";
         }, true);
     }
 
@@ -276,13 +277,13 @@ private:
     void TabAround() {
         const bool back = OneIn(2);
         Step(back ? "Shift+Tab" : "Tab", [&] {
-            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : F().Edit1;
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : P().Edit1;
             QTest::keyClick(focus, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
         });
     }
 
     void ClickInput() {
-        Step("click the input box", [&] { QTest::mouseClick(F().Edit1, Qt::LeftButton, {}, QPoint(1 + Pick(150), 10)); });
+        Step("click the input box", [&] { QTest::mouseClick(P().Edit1, Qt::LeftButton, {}, QPoint(1 + Pick(150), 10)); });
     }
 
     // Key by key into whatever has the focus, each key a step of its own.
@@ -290,7 +291,7 @@ private:
         const QString text = RandomText().left(40);
         for (const QChar c : text) {
             Step(QString("type U+%1").arg(c.unicode(), 4, 16, QChar('0')), [&] {
-                QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : F().Edit1;
+                QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : P().Edit1;
                 if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
                     QTest::keyClick(focus, c.toLatin1());
                 else
@@ -303,8 +304,8 @@ private:
     void TypeNumber() {
         static const char* const numbers[] = {"1", "100", "-2.5", "0.001", "6.02214E23", "1e-300", "  42 ", ".5"};
         ClickInput();
-        Step("Ctrl+A in the input box", [&] { QTest::keyClick(F().Edit1, Qt::Key_A, Qt::ControlModifier); });
-        Step("type a number", [&] { QTest::keyClicks(F().Edit1, numbers[Pick(static_cast<int>(std::size(numbers)))]); });
+        Step("Ctrl+A in the input box", [&] { QTest::keyClick(P().Edit1, Qt::Key_A, Qt::ControlModifier); });
+        Step("type a number", [&] { QTest::keyClicks(P().Edit1, numbers[Pick(static_cast<int>(std::size(numbers)))]); });
         PressEnter();
     }
 
@@ -312,7 +313,7 @@ private:
     void CommitText() {
         const QString text = RandomText();
         Step(QString("commit %1 characters: %2").arg(text.size()).arg(text.left(60)), [&] {
-            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : F().Edit1;
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : P().Edit1;
             QInputMethodEvent commit;
             commit.setCommitString(text);
             QCoreApplication::sendEvent(focus, &commit);
@@ -324,15 +325,15 @@ private:
                                                Qt::Key_Home, Qt::Key_End, Qt::SHIFT | Qt::Key_Left};
         const QKeyCombination key = keys[Pick(static_cast<int>(std::size(keys)))];
         Step(QString("edit key %1").arg(key.toCombined()), [&] {
-            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : F().Edit1;
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : P().Edit1;
             QTest::keyClick(focus, key.key(), key.keyboardModifiers());
         });
     }
 
     void PressEnter() {
-        const bool inInput = QApplication::focusWidget() == F().Edit1;
+        const bool inInput = QApplication::focusWidget() == P().Edit1;
         Step("Enter", [&] {
-            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : F().Edit1;
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : P().Edit1;
             QTest::keyClick(focus, Qt::Key_Return);
         }, inInput);
     }
@@ -342,18 +343,18 @@ private:
         // the real mouse, which a synthetic click never gives.
         const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
         switch (Pick(offscreen ? 6 : 5)) {
-            case 0: Step("Utility > Calculator", [&] { F().N2->trigger(); }); break;
-            case 1: Step("calculator button", [&] { QTest::mouseClick(F().BitBtn1, Qt::LeftButton); }); break;
-            case 2: Step("Help > Contents", [&] { F().N3->trigger(); }); break;
-            case 3: Step("Help > About", [&] { F().N5->trigger(); }); break;
-            case 4: Step("heading button", [&] { QTest::mouseClick(F().Button20, Qt::LeftButton); }); break;
-            default: Step("click the output box", [&] { QTest::mouseClick(F().Edit2, Qt::LeftButton, {}, QPoint(5, 10)); });
+            case 0: Step("Utility > Calculator", [&] { P().N2->trigger(); }); break;
+            case 1: Step("calculator button", [&] { QTest::mouseClick(P().BitBtn1, Qt::LeftButton); }); break;
+            case 2: Step("Help > Contents", [&] { P().N3->trigger(); }); break;
+            case 3: Step("Help > About", [&] { P().N5->trigger(); }); break;
+            case 4: Step("heading button", [&] { QTest::mouseClick(P().Button20, Qt::LeftButton); }); break;
+            default: Step("click the output box", [&] { QTest::mouseClick(P().Edit2, Qt::LeftButton, {}, QPoint(5, 10)); });
         }
     }
 
     void ExitAndReopen() {
         Step("File > Exit, then show again", [&] {
-            F().X1->trigger();
+            P().X1->trigger();
             if (F().isVisible()) broken_ = "File > Exit left the window open";
             F().show();
             if (!QTest::qWaitForWindowActive(form_.get())) broken_ = "the window did not come back";
@@ -403,16 +404,16 @@ private slots:
     void oneSelectionInAListConvertsOnce() {
         QFETCH(int, key);
         QVERIFY(ShowForm());
-        F().ListBox1->setCurrentRow(5);
-        F().Edit1->setText(QStringLiteral("abc"));
-        F().ListBox1->setFocus(Qt::TabFocusReason);
+        P().ListBox1->setCurrentRow(5);
+        P().Edit1->setText(QStringLiteral("abc"));
+        P().ListBox1->setFocus(Qt::TabFocusReason);
         if (key == 0) {
-            QListWidgetItem* item = F().ListBox1->item(3);
-            QTest::mouseClick(F().ListBox1->viewport(), Qt::LeftButton, {}, F().ListBox1->visualItemRect(item).center());
+            QListWidgetItem* item = P().ListBox1->item(3);
+            QTest::mouseClick(P().ListBox1->viewport(), Qt::LeftButton, {}, P().ListBox1->visualItemRect(item).center());
         } else {
-            QTest::keyClick(F().ListBox1, Qt::Key(key));
+            QTest::keyClick(P().ListBox1, Qt::Key(key));
         }
-        QVERIFY(F().ListBox1->currentRow() != 5);
+        QVERIFY(P().ListBox1->currentRow() != 5);
         QCOMPARE(dialogs_->errors, 1);
         QCOMPARE(dialogs_->lastError, QStringLiteral("'abc' is not a valid floating point value."));
     }

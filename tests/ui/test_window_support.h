@@ -1,5 +1,6 @@
-// Stand-ins for the window's outside services, and a way to see and answer
-// the error box that the window shows.
+// Stand-ins for the window's outside services, a way to see and answer the
+// error box that the window shows, and the probe that reaches the window's
+// controls and reads its state.
 #pragma once
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "core/extended.h"
 #include "ui/Unit1.h"
 #include "ui/form_services.h"
 
@@ -37,6 +39,26 @@ struct FakeServices {
     FakeHelp help;
     FakeMemory memory;
     FormServices Services() { return {&launcher, &help, &memory, QStringLiteral("/nonexistent/help.html")}; }
+};
+
+// What the window last read and worked out.
+struct FormState {
+    int CategoryCode = 0;
+    Extended InputValue = 0;
+    Extended OutputValue = 0;
+};
+
+// The window as its tests see it: its controls, and a copy of its state as it
+// is when the probe is made, so make one each time the state is read.
+struct FormProbe : FormControls, FormState {
+    explicit FormProbe(const TForm1& form)
+        : FormControls(form), FormState{form.CategoryCode, form.InputValue, form.OutputValue},
+          form_(form) {}
+
+    QPushButton* CategoryButton(int code) const { return form_.CategoryButton(code); }
+
+private:
+    const TForm1& form_;
 };
 
 // One message box as the user saw it.
