@@ -96,7 +96,6 @@ struct FormControls {
     QAction* N3;
     QAction* N4;
     QAction* N5;
-
 };
 
 class TForm1 : public QMainWindow, private FormControls {
