@@ -115,6 +115,7 @@ void AboutBoxTest::hasTheDesignedMakeUp() {
     QVERIFY(!(box.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(box.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(box.windowFlags() & Qt::CustomizeWindowHint);  // else Qt adds its own buttons
     QCOMPARE(box.font().families(), mevrano::FamilyChain("굴림체"));
     QCOMPARE(box.font().pixelSize(), 13);
 

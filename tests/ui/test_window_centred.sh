@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under a window manager (openbox in a virtual X display):
 # the main window and the about box stand centred on the screen with their
-# frames. Exit 77 (skipped) when Xvfb, openbox or xdotool is missing.
+# frames, and neither offers to be maximized. Exit 77 (skipped) when Xvfb, openbox or xdotool is missing.
 set -euo pipefail
 program=${1:?usage: test_window_centred.sh PATH_TO_MEVRANO}
 for tool in Xvfb openbox xwininfo xdotool; do
@@ -48,9 +48,32 @@ expect_centred() {
   return 1
 }
 
+# Checks the buttons a window asks for through its Motif hints (the main
+# window: minimize and close; the about box: close only; never maximize) and
+# that the window manager allows no maximizing. Openbox still draws its
+# maximize button, as disabled, and keeps minimize on dialogs: its own rules.
+expect_buttons() {
+  local name=$1 id=$2 minimize=$3 hints functions decorations
+  hints=$(xprop -id "$id" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ,)
+  read -r _ functions decorations _ <<<"$hints"
+  local func_minimize=$(( functions & 0x8 ? 1 : 0 )) func_maximize=$(( functions & 0x10 ))
+  local decor_minimize=$(( decorations & 0x20 ? 1 : 0 )) decor_maximize=$(( decorations & 0x40 ))
+  if (( func_maximize || decor_maximize || functions & 0x1 || decorations & 0x1 ||
+        func_minimize != minimize || decor_minimize != minimize || !(functions & 0x20) )); then
+    echo "$name asks for the wrong buttons: _MOTIF_WM_HINTS = $hints" >&2
+    return 1
+  fi
+  if xprop -id "$id" _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE; then
+    echo "$name may be maximized: $(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)" >&2
+    return 1
+  fi
+  echo "$name: no maximize, minimize $minimize, close"
+}
+
 xvfb_run_program "$program"
 xvfb_wait_for_window
 expect_centred "main window" "$window"
+expect_buttons "main window" "$window" 1
 
 sleep 0.5  # the program takes the keyboard after it maps
 xdotool key --delay 100 alt+h Up Return
@@ -63,4 +86,5 @@ for _ in $(seq 400); do
 done
 [[ -n $about ]] || { echo "the about box never showed" >&2; exit 1; }
 expect_centred "about box" "$about"
+expect_buttons "about box" "$about" 0
 xdotool key Return

@@ -83,6 +83,11 @@ private slots:
         QCOMPARE(F().minimumSize(), F().maximumSize());
         QVERIFY(!(F().windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(F().windowFlags() & Qt::WindowMinimizeButtonHint);
+        // Exactly these: without the customize hint Qt would add every
+        // button of its own, the maximize button included.
+        QCOMPARE(F().windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint);
     }
 
     void controlsStandWhereDesigned_data() {
