@@ -120,6 +120,7 @@ private:
     QPushButton* CategoryButton(int code) const;
     // The code of a category button; 0 for any other widget.
     int CategoryCodeOf(const QPushButton* button) const;
+
     void BuildControls();
     void BuildCategoryButtons();
     void BuildMenu();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under a window manager (openbox in a virtual X display):
 # the main window and the about box stand centred on the screen with their
-# frames, and neither offers to be maximized. Exit 77 (skipped) when Xvfb, openbox or xdotool is missing.
+# frames, and neither offers to be maximized. Exit 77 (skipped) when Xvfb,
+# openbox or xdotool is missing.
 set -euo pipefail
 program=${1:?usage: test_window_centred.sh PATH_TO_MEVRANO}
 for tool in Xvfb openbox xwininfo xdotool; do
