@@ -1,4 +1,5 @@
-// The helpers behind mevrano-convert's arguments and batch lines.
+// The helpers behind mevrano-convert's arguments and batch lines, and its
+// batch run on in-memory streams.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -139,6 +140,33 @@ TEST(UnitPairCache, AnUnknownNameFailsEveryTime) {
         EXPECT_THROW(cache.Resolve({"길", "inch", "cm", "1"}), UsageError);
     }
     EXPECT_EQ(cache.Resolve({"1", "inch", "cm", "1"}).to, 3);
+}
+
+// A bad batch line's answer quotes the offending text whole, NUL bytes and
+// what follows them included, so it cannot be mistaken for another text.
+TEST(BatchRun, UsageAnswersQuoteTextWithNulWhole) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string line;
+        std::string quoted;
+        std::string escaped;  // standard error's form of the same text
+    };
+    const Case cases[] = {
+        {"1\t\0\t1"s, "'1\t\0\t1'"s, R"('1\t\x00\t1')"},  // too few tabs
+        {"1\0x\tinch\tcm\t1"s, "'1\0x'"s, R"('1\x00x')"},   // unknown category
+        {"1\tin\0ch\tcm\t1"s, "'in\0ch'"s, R"('in\x00ch')"},  // unknown unit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.line));
+        std::istringstream in(c.line + "\n");
+        std::ostringstream out, err;
+        const std::string_view arguments[] = {"--batch"};
+        EXPECT_EQ(cli::Run(arguments, in, out, err), kExitUsage);
+        const std::string answer = out.str();
+        EXPECT_EQ(answer.rfind("error: ", 0), 0u);
+        EXPECT_NE(answer.find(c.quoted), std::string::npos) << answer;
+        EXPECT_NE(err.str().find(c.escaped), std::string::npos) << err.str();
+    }
 }
 
 }  // namespace
