@@ -78,7 +78,7 @@ int WrittenExponent(const std::string& out) {
 void CheckReadsBack(const std::string& out, char mark) {
     std::string again;
     try {
-        again = mevrano::FormatResult(mevrano::ParseNumber(out, mark), mark);
+        again = mevrano::FormatResult(mevrano::ParseNumber(out, {.decimal = mark}), {.decimal = mark});
     } catch (const mevrano::ConversionError&) {
         if (WrittenExponent(out) != 4932) Fail("result text does not read back", out);
         return;
@@ -88,7 +88,7 @@ void CheckReadsBack(const std::string& out, char mark) {
 
 void RunWithMark(std::string_view text, char mark) {
     try {
-        const std::string out = mevrano::FormatResult(mevrano::ParseNumber(text, mark), mark);
+        const std::string out = mevrano::FormatResult(mevrano::ParseNumber(text, {.decimal = mark}), {.decimal = mark});
         CheckResultText(out, mark);
         CheckReadsBack(out, mark);
     } catch (const mevrano::ConversionError& e) {

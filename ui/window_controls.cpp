@@ -79,8 +79,39 @@ QItemSelectionModel::SelectionFlags UnitList::selectionCommand(const QModelIndex
     return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
 }
 
+// A key press moves the current row and then selects it, and each step
+// reaches the selection model: the choice is announced once, after the
+// event. A choice made outside any event of ours (a screen reader's) is
+// announced at once.
+template <class Handler>
+bool UnitList::ChoosingOnce(Handler&& handler) {
+    if (handlingEvent_) return handler();
+    bool chosen = false;
+    bool handled = false;
+    {
+        const QScopedValueRollback handling(handlingEvent_, true);
+        const QScopedValueRollback choice(chosenDuringEvent_, false);
+        handled = handler();
+        chosen = chosenDuringEvent_;
+    }
+    if (chosen) emit userSelected();
+    return handled;
+}
+
+bool UnitList::event(QEvent* event) {
+    return ChoosingOnce([&] { return QListWidget::event(event); });
+}
+
+bool UnitList::viewportEvent(QEvent* event) {
+    return ChoosingOnce([&] { return QListWidget::viewportEvent(event); });
+}
+
 void UnitList::RowChosen() {
-    if (!programSelecting_) emit userSelected();
+    if (programSelecting_) return;
+    if (handlingEvent_)
+        chosenDuringEvent_ = true;
+    else
+        emit userSelected();
 }
 
 OutputBox::OutputBox(QWidget* parent) : QLineEdit(parent) {

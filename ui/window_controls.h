@@ -10,7 +10,8 @@ namespace mevrano {
 // and that row is its current row, the one a conversion reads: every request
 // to select, from the mouse, the keys or the accessibility interface, goes
 // through its selection model, which makes it "select this one row" or
-// refuses it. userSelected() follows every row chosen that way; the
+// refuses it. userSelected() follows every row chosen that way, once for
+// each key press or click however many steps Qt takes to carry it out; the
 // program's own setCurrentRow() raises nothing.
 class UnitList : public QListWidget {
     Q_OBJECT
@@ -25,13 +26,19 @@ signals:
     void userSelected();
 
 protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
 private:
     void RowChosen();
+    template <class Handler>
+    bool ChoosingOnce(Handler&& handler);
 
     bool programSelecting_ = false;
+    bool handlingEvent_ = false;
+    bool chosenDuringEvent_ = false;
 };
 
 // The output box. A left press starts a drag that nothing accepts, and the

@@ -7,6 +7,7 @@
 #include <QAccessibleInterface>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "ui/Unit1.h"
@@ -122,6 +123,39 @@ private slots:
         QVERIFY(TableOf(form.ListBox1));
         TableOf(form.ListBox1)->selectRow(6);  // inch
         QCOMPARE(form.Edit2->text(), QStringLiteral("2.54"));
+    }
+
+    // One choice is one conversion: a key or a click that chooses a row
+    // raises userSelected once, also on the row already selected.
+    void oneActionChoosesOnce_data() {
+        QTest::addColumn<QString>("action");
+        for (const char* action : {"Down", "Up", "Home", "End", "PageDown", "PageUp", "Space",
+                                   "click another row", "click the selected row", "right click"})
+            QTest::newRow(action) << QString::fromLatin1(action);
+    }
+    void oneActionChoosesOnce() {
+        QFETCH(QString, action);
+        UnitList list;
+        list.addItems({"a", "b", "c", "d", "e", "f", "g", "h"});
+        list.resize(120, 60);  // shorter than the items, so Page keys move
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.setCurrentRow(3);
+        list.scrollToItem(list.item(3));
+        QSignalSpy chosen(&list, &UnitList::userSelected);
+        const QHash<QString, Qt::Key> keys{{"Down", Qt::Key_Down},         {"Up", Qt::Key_Up},
+                                           {"Home", Qt::Key_Home},         {"End", Qt::Key_End},
+                                           {"PageDown", Qt::Key_PageDown}, {"PageUp", Qt::Key_PageUp},
+                                           {"Space", Qt::Key_Space}};
+        if (keys.contains(action)) {
+            QTest::keyClick(&list, keys[action]);
+        } else {
+            const int row = action == "click another row" ? 4 : 3;
+            const Qt::MouseButton button = action == "right click" ? Qt::RightButton : Qt::LeftButton;
+            QTest::mouseClick(list.viewport(), button, {}, RowCentre(&list, row));
+        }
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(SelectedRows(&list), QList<int>{list.currentRow()});
     }
 };
 
