@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the batch job: read the same batch lines, take the text
 // after the third tab, strtold, one multiply and one divide by two fixed
 // factors, snprintf "%.7Lg". No catalogue, no checks.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times mevrano-convert --batch over generated batch lines beside the plain
 # C++ floor (batch_floor), and shows peak memory for a small and a large run:
 # the two peaks should be about equal, since the converter streams.

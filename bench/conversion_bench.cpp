@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One value from text to text: the program's path against the plainest
 // C library path that does the same arithmetic.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak of the converter's batch mode: pipes LINES generated batch lines
 # (10 million by default) through `mevrano-convert --batch` under
 # /usr/bin/time -v, after a 10,000-line run for comparison. Passes when both

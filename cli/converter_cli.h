@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mevrano-convert: the converter's text in and out of a script. Reads
 // arguments and lines, calls the core, writes one output line per value.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stream buffers over the process's own descriptors, for mevrano-convert.
 // Input is read in large blocks; before a read that would block, the output
 // is flushed, so a program that writes one line and waits for the answer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // User text quoted in a message for a terminal: short, and never able to
 // move the cursor or change colours.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The unit pairs a batch run has resolved, by the names as written, so that
 // each distinct CATEGORY<TAB>FROM<TAB>TO is looked up in the catalogue once.
 #pragma once

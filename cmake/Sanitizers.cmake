@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # MEVRANO_SANITIZE=ON builds every target with AddressSanitizer (leak checking
 # included) and UndefinedBehaviorSanitizer, and makes the first report fatal.
 # tools/test-sanitized.sh builds such a tree and runs every test in it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The unit catalogue: 39 categories, each with its button, caption, title,
 // units in list order and conversion kind. Constant for the program's life.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 18 significant decimal digits of an extended value, correctly rounded
 // (ties to even): the starting point of every number the program writes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's errors. Each carries the message the error display shows;
 // the display appends a period to it.
 #pragma once

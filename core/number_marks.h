@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decimal and grouping marks of number text, taken from the machine's
 // locale. Both are single bytes and are compared byte for byte. The program
 // loads them once (and the window again when the locale changes) and hands

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How text becomes a number and numbers become text, everywhere in the
 // program. Each function depends only on its arguments; the marks default to
 // "." and ",".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six-byte real in which every unit factor is stored: exponent byte biased
 // by 129 (0 means zero), then a 40-bit little-endian word holding a 39-bit
 // fraction and, in its top bit, the sign.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to `mevrano-convert --batch` on in-memory streams and
 // checks that every input line gets exactly one output line, in order, and
 // that each output line is a result, an empty line, or "error: " with one of

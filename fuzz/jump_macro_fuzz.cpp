@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the help engine's macro reader and checks it
 // against a plain character-by-character reading of the one form it runs,
 // JumpID("",  "topic"): blanks only after the comma, a topic of ASCII

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the /proc/meminfo reader and checks that the
 // figures stay sound whatever the file holds: a load within 0..100, a total
 // in whole kilobytes, no load without a total, and lines are independent:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to ParseNumber under both decimal marks and checks
 // that whatever FormatResult writes is a well-formed result text, and that
 // the conversion error is the only exception that ever leaves the parse.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every fuzz target (clang, libFuzzer, ASan, UBSan) into ./build-fuzz
 # and runs them one after another for SECONDS each, at the lowest priority.
 # Each target starts from its seeds in fuzz/corpus/<target> and keeps what it

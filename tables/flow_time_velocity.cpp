@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Flow, time and velocity.
 // Unit names and factors, one block per category, one row per unit in list
 // order. A factor is the count of the unit in one base unit, written as the

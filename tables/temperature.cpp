@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Temperature: names only; the scales convert by formula, not by factor.
 
 #include "tables/unit_tables.h"

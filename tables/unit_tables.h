@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The unit tables of the catalogue. Each array lists a category's units in
 // the order both unit lists show them.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the AT-SPI tree of one application: role, name and description,
 indented by depth. Used by tools/accessibility_tree.sh."""
 import sys

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints what a screen reader finds of the real window: the program runs in a
 # private virtual X display and a private session bus with the accessibility
 # registry, and tools/accessibility_tree.py walks its tree over AT-SPI.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that our own includes run one way: ui, cli -> core -> tables.
 # Each folder may include its own headers and those of the folders listed
 # after it; anything else is an arrow running back up.

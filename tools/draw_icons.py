@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program icon and the button glyphs as XPM files in ui/icons.
 # The XPMs are compiled into the program; rerun this after changing a drawing.
 import os

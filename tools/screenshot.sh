@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the real window, taken in a private virtual X display.
 #
 #   tools/screenshot.sh [-b BUILD_DIR] [-o OUT_DIR] [NAME=KEYS ...]

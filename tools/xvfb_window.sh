@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by tools/screenshot.sh and tests/ui/test_window_smoke.sh: the real
 # program in a private virtual X display with no window manager.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: category buttons, the two unit lists, the input and
 // output boxes, and the handlers that convert between them.
 #pragma once

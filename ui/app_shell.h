@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application shell: the program's title, its error display and the
 // boundary through which every event handler of ours is entered.
 #pragma once

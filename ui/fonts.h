@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fonts the windows ask for by name, mapped onto Korean faces of the
 // same kind that Debian packages.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outside services the main window's commands use, so that tests can put
 // stand-ins in their place.
 #pragma once

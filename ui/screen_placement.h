@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Placing windows the way the program's windows stand: in the screen's centre.
 #pragma once
 

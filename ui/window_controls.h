@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two controls of the main window whose behaviour Qt's stock widgets lack.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting mevrano-convert as a child process for the process tests: no
 // shell, descriptors and environment as given.
 #pragma once

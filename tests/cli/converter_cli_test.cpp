@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The helpers behind mevrano-convert's arguments and batch lines, and its
 // batch run on in-memory streams.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mevrano-convert at the ends of pipes: a reader that goes away, a full
 // disk, a program that writes one line and waits for the answer, and the
 // messages a terminal shows for hostile input.

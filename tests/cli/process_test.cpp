@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // mevrano-convert run as a process: arguments, standard input, output lines,
 // messages and exit codes, as a script sees them.
 #include <gtest/gtest.h>

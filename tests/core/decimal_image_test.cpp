@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fast 18-digit image against the library's exact conversion: the same
 // digits and exponent for every value tried. The random sample is small in
 // the default run; MEVRANO_DIGITS_SAMPLE=10000000 runs the long check, and

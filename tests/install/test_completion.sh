@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the bash completion of mevrano-convert as bash does: COMP_WORDS and
 # COMP_CWORD set, the function called, COMPREPLY compared with the replies
 # expected, in order and quoted as they are inserted on the command line.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and uses it as a user would:
 # the converter runs, the window program finds its help file under that
 # prefix (also after the whole tree is moved), bash-completion finds the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages render with man and with groff, strict warnings on, and
 # without a single warning. groff gets -k so it reads the Korean names as
 # UTF-8, as man does for it.

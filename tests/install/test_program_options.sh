@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # mevrano's two options answer on standard output and exit 0 before any
 # display is needed, with or without one; other arguments are ignored.
 set -euo pipefail

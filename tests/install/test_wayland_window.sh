@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window under a Wayland compositor (weston, headless): it is configured,
 # draws into its surface, and names itself to the compositor by the
 # application ID of its desktop entry, so task bars match the two.

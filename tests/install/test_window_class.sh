@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry's StartupWMClass is the class the window really carries
 # under X, so task bars group the running window with its menu entry.
 set -euo pipefail

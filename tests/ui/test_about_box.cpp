@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The about box: its make-up, its memory figures and its life as a command.
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator command and the launcher that looks for a calculator on the
 // program path.
 #include <QAbstractButton>

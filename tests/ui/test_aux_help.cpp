@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help command, the macro it sends and the help window that serves it.
 #include <QFile>
 #include <QRegularExpression>

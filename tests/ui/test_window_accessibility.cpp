@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears: every control of the main window and the about
 // box, and the about box's figures, announce a Korean name.
 #include <memory>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a window manager (openbox in a virtual X display):
 # the main window and the about box stand centred on the screen with their
 # frames, and neither offers to be maximized. Exit 77 (skipped) when Xvfb,

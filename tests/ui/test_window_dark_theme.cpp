@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Under a dark desktop palette both windows stay readable: each text is drawn
 // in a colour that stands out from its background.
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input box selects its text only when the focus comes from another
 // control: coming back from a menu, a dialog or another window leaves the
 // text and the caret as they were, so typing goes on where it stopped.

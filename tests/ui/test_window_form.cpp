@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven the way a user drives it: clicks and keys on the
 // real TForm1, with stand-ins for the calculator, help and memory services.
 #include <memory>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The unit lists' selection rule: whatever the mouse, the keys or a screen
 // reader do, each list keeps exactly one selected row, and that row is the
 // one the next conversion reads.

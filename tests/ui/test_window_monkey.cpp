@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded monkey on the real main window: thousands of random clicks, keys
 // and typed texts, with the window's invariants checked after every one.
 // The seed is printed; MEVRANO_MONKEY_SEED gives it back to replay a run,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application shell: the title rule, the help file's place, the display
 // check, the error boundary with its real message box, and the locale reload.
 #include <stdexcept>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program: without any display, or with one it cannot reach, it
 # says so and fails with status 1; in a virtual
 # X display it maps its window, and Alt+X (the exit button) ends it with 0.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stand-ins for the window's outside services, a way to see and answer the
 // error box that the window shows, and the probe that reaches the window's
 // controls and reads its state.

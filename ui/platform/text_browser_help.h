@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A help engine of our own: the help file is an HTML document shown in a
 // non-modal help window owned by the main window.
 #pragma once
