@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Phrases people type to convert a value: "3평 m²", "350F to C",
+// "10 인치를 센티미터로". A phrase is a number, a source unit and, optionally,
+// a target unit; the category is inferred from the units. Every answer is
+// worked out by the same conversion and formatting as the window's.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue.h"
+#include "core/errors.h"
+#include "core/number_marks.h"
+
+namespace mevrano {
+
+// Longest phrase read, in bytes; a longer text is refused unread.
+inline constexpr std::size_t kPhraseLimit = 256;
+
+// One reading of a phrase, converted.
+struct PhraseAnswer {
+    const Category* category;  // the category both units belong to
+    int from;                  // unit indices in the category's list order
+    int to;
+    std::string value;   // the number as the user typed it
+    std::string result;  // the output box's text; empty when the value failed
+    std::string error;   // the error box's text when it failed, else empty
+};
+
+// A phrase that could not be read; the message says which word was not
+// understood and, where one is close, suggests a name.
+class PhraseError : public MevranoError {
+public:
+    using MevranoError::MevranoError;
+};
+
+// Every reading of the phrase, best first. Throws PhraseError for a text
+// that is not a phrase or names no unit pair that shares a category.
+std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks = {});
+
+// The same without the error, for callers that see every text a user types
+// (desktop search): no answers for a text that is not a phrase, at almost
+// no cost when it does not even start like one.
+std::vector<PhraseAnswer> TryAnswerPhrase(std::string_view text, NumberMarks marks = {});
+
+}  // namespace mevrano
