@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "search/launcher_answers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+
+#include "core/catalogue.h"
+#include "core/conversion.h"
+#include "core/errors.h"
+
+namespace mevrano {
+namespace {
+
+// The value has no more digits than a phrase has bytes.
+constexpr std::size_t kValueLimit = kPhraseLimit;
+
+std::string UnitName(const Category& category, int index) {
+    return std::string(category.units[index].name);
+}
+
+LauncherAnswer Present(const Category& category, int from, int to, const std::string& value,
+                       const std::string& result, const std::string& error) {
+    LauncherAnswer entry;
+    entry.id = AnswerId({category.code, from, to, value});
+    const std::string toName = UnitName(category, to);
+    const std::string caption = " · " + std::string(category.caption);
+    const std::string source = value + " " + UnitName(category, from);
+    if (error.empty()) {
+        entry.title = result + " " + toName;
+        entry.description = source + " = " + entry.title + caption;
+        entry.result = result;
+    } else {
+        // The same text the window's error box would show.
+        entry.title = error;
+        entry.description = source + " → " + toName + caption;
+    }
+    return entry;
+}
+
+bool ReadIndex(std::string_view& rest, int& number) {
+    const auto colon = rest.find(':');
+    if (colon == std::string_view::npos) return false;
+    const std::string_view digits = rest.substr(0, colon);
+    if (digits.empty() || digits.size() > 3) return false;
+    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (status != std::errc() || end != digits.data() + digits.size()) return false;
+    rest.remove_prefix(colon + 1);
+    return true;
+}
+
+}  // namespace
+
+std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks) noexcept {
+    // Everything typed into the launcher arrives here: what cannot be a
+    // phrase is turned away before any reading.
+    if (text.size() > kQueryLimit) return {};
+    if (std::none_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        return {};
+    try {
+        std::vector<LauncherAnswer> entries;
+        for (const PhraseAnswer& answer : TryAnswerPhrase(text, marks))
+            entries.push_back(PresentAnswer(answer));
+        return entries;
+    } catch (const std::exception&) {
+        // Out of memory and the like: a launcher query answers nothing
+        // rather than failing the call.
+        return {};
+    }
+}
+
+LauncherAnswer PresentAnswer(const PhraseAnswer& answer) {
+    return Present(*answer.category, answer.from, answer.to, answer.value, answer.result,
+                   answer.error);
+}
+
+std::string AnswerId(const AnswerKey& key) {
+    return std::to_string(key.category) + ':' + std::to_string(key.from) + ':' +
+           std::to_string(key.to) + ':' + key.value;
+}
+
+std::optional<AnswerKey> ReadAnswerId(std::string_view id) {
+    AnswerKey key;
+    std::string_view rest = id;
+    if (!ReadIndex(rest, key.category) || !ReadIndex(rest, key.from) || !ReadIndex(rest, key.to))
+        return std::nullopt;
+    if (key.category < 1 || key.category > kCategoryCount) return std::nullopt;
+    const Category& category = CategoryByCode(key.category);
+    if (key.from < 0 || key.from > category.HighestIndex() || key.to < 0 ||
+        key.to > category.HighestIndex())
+        return std::nullopt;
+    if (rest.empty() || rest.size() > kValueLimit) return std::nullopt;
+    key.value = std::string(rest);
+    return key;
+}
+
+std::optional<LauncherAnswer> AnswerForId(std::string_view id, NumberMarks marks) noexcept {
+    try {
+        const std::optional<AnswerKey> key = ReadAnswerId(id);
+        if (!key) return std::nullopt;
+        const Category& category = CategoryByCode(key->category);
+        std::string result, error;
+        try {
+            result = ConvertText(category, key->from, key->to, key->value, marks);
+        } catch (const MevranoError& failure) {
+            error = failure.DisplayText();
+        }
+        return Present(category, key->from, key->to, key->value, result, error);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace mevrano

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "search/search_service.h"
+
+#include <utility>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "core/catalogue.h"
+
+namespace mevrano {
+namespace {
+
+// A launcher asks again for every key typed; a few hundred answers cover
+// any one search and keep the memory flat.
+constexpr qsizetype kRecentLimit = 256;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+SearchService::SearchService(NumberMarks marks, int idleMilliseconds, QString windowProgram,
+                             QObject* parent)
+    : QObject(parent), marks_(marks), windowProgram_(std::move(windowProgram)) {
+    idleTimer_.setSingleShot(true);
+    idleTimer_.setInterval(idleMilliseconds);
+    connect(&idleTimer_, &QTimer::timeout, this, &SearchService::idle);
+    idleTimer_.start();
+}
+
+void SearchService::Touch() { idleTimer_.start(); }
+
+std::vector<LauncherAnswer> SearchService::Answer(const QString& text) {
+    Touch();
+    // A UTF-8 text is never shorter than its UTF-16 count, so a text too
+    // long here is too long as bytes too; it is not even converted.
+    if (static_cast<std::size_t>(text.size()) > kQueryLimit) return {};
+    const QByteArray bytes = text.toUtf8();
+    std::vector<LauncherAnswer> answers =
+        AnswerQuery(std::string_view(bytes.constData(), bytes.size()), marks_);
+    Remember(answers);
+    return answers;
+}
+
+std::vector<LauncherAnswer> SearchService::Answer(const QStringList& words) {
+    qsizetype length = 0;
+    for (const QString& word : words) {
+        length += word.size() + 1;
+        if (static_cast<std::size_t>(length) > kQueryLimit + 1) {
+            Touch();
+            return {};
+        }
+    }
+    return Answer(words.join(QLatin1Char(' ')));
+}
+
+void SearchService::Remember(const std::vector<LauncherAnswer>& answers) {
+    if (recent_.size() + static_cast<qsizetype>(answers.size()) > kRecentLimit) recent_.clear();
+    for (const LauncherAnswer& answer : answers) recent_.insert(FromUtf8(answer.id), answer);
+}
+
+std::optional<LauncherAnswer> SearchService::Find(const QString& id) {
+    Touch();
+    if (const auto known = recent_.constFind(id); known != recent_.constEnd()) return *known;
+    // Asked after the service restarted, or for an answer long gone.
+    const QByteArray bytes = id.toUtf8();
+    return AnswerForId(std::string_view(bytes.constData(), bytes.size()), marks_);
+}
+
+bool SearchService::OpenWindow(const QString& id) {
+    Touch();
+    const QByteArray bytes = id.toUtf8();
+    const std::optional<AnswerKey> key = ReadAnswerId(std::string_view(bytes.constData(), bytes.size()));
+    if (!key) return false;
+    // An argument list, never a command line: no shell reads the value.
+    return QProcess::startDetached(windowProgram_, WindowArguments(*key), QDir::homePath());
+}
+
+bool SearchService::OpenPlainWindow() {
+    Touch();
+    return QProcess::startDetached(windowProgram_, {}, QDir::homePath());
+}
+
+QString WindowProgramBeside(const QString& serviceFolder) {
+    const QFileInfo beside(QDir(serviceFolder).filePath(QStringLiteral("mevrano")));
+    if (beside.isFile() && beside.isExecutable()) return beside.absoluteFilePath();
+    return QStringLiteral("mevrano");
+}
+
+QStringList WindowArguments(const AnswerKey& key) {
+    const Category& category = CategoryByCode(key.category);
+    const auto name = [&](int index) {
+        const std::string_view text = category.units[index].name;
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    return {QStringLiteral("--query"),
+            QString::fromStdString(key.value) + QLatin1Char(' ') + name(key.from) +
+                QStringLiteral(" to ") + name(key.to)};
+}
+
+}  // namespace mevrano

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "search/launcher_answers.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/catalogue.h"
+
+namespace mevrano {
+namespace {
+
+TEST(LauncherAnswers, PresentsResultUnitValueAndCategory) {
+    const Category& length = CategoryByCode(1);
+    const LauncherAnswer entry = PresentAnswer({&length, 6, 3, "1", "2.54", ""});
+    EXPECT_EQ(entry.id, "1:6:3:1");
+    EXPECT_EQ(entry.title, "2.54 cm");
+    EXPECT_EQ(entry.description, "1 inch = 2.54 cm · 길이");
+    EXPECT_EQ(entry.result, "2.54");
+}
+
+TEST(LauncherAnswers, FailedValueShowsTheErrorAndCopiesNothing) {
+    const Category& area = CategoryByCode(2);
+    const LauncherAnswer entry = PresentAnswer({&area, 20, 6, "1E4930", "", "Floating point overflow."});
+    EXPECT_EQ(entry.title, "Floating point overflow.");
+    EXPECT_EQ(entry.description, "1E4930 평 → m² · 면적");
+    EXPECT_EQ(entry.result, "");
+}
+
+TEST(LauncherAnswers, IdsNameTheConversion) {
+    struct Case {
+        std::string id;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {"1:6:3:1", true},
+        {"15:1:0:350", true},
+        {"2:20:6:1,000.5", true},
+        {"1:6:3:a:b", true},  // the value is the rest, whatever it holds
+        {"0:0:0:1", false},    // no category 0
+        {"40:0:0:1", false},
+        {"1:27:3:1", false},   // length has 27 units, 0 to 26
+        {"1:-1:3:1", false},
+        {"1:6:3:", false},     // no value
+        {"1:6:3", false},
+        {"1:6", false},
+        {"", false},
+        {"x:6:3:1", false},
+        {" 1:6:3:1", false},
+        {"0001:6:3:1", false},
+        {"1:6:3:" + std::string(300, '1'), false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<AnswerKey> key = ReadAnswerId(c.id);
+        EXPECT_EQ(key.has_value(), c.valid) << c.id;
+        if (key) EXPECT_EQ(AnswerId(*key), c.id) << c.id;
+    }
+}
+
+TEST(LauncherAnswers, AnswerForIdWorksTheConversionOutAgain) {
+    const std::optional<LauncherAnswer> entry = AnswerForId("1:6:3:1", {});
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->title, "2.54 cm");
+    const std::optional<LauncherAnswer> failed = AnswerForId("1:6:3:abc", {});
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->result, "");
+    EXPECT_FALSE(failed->title.empty());
+    EXPECT_FALSE(AnswerForId("99:6:3:1", {}));
+}
+
+TEST(LauncherAnswers, NoAnswersForWhatIsNotAPhrase) {
+    const std::vector<std::string> texts = {
+        "",
+        "firefox",
+        "inch to cm",              // no number
+        "1 + 2",
+        "~/.bashrc 1",
+        std::string(kQueryLimit + 1, '1'),
+        "1 inch to cm " + std::string(kQueryLimit, ' '),
+        std::string("1\0inch", 6),
+        "\xff\xfe 1 inch",
+    };
+    for (const std::string& text : texts)
+        EXPECT_TRUE(AnswerQuery(text, {}).empty()) << text.substr(0, 40);
+}
+
+TEST(LauncherAnswers, AnswersAreTheReadersReadingsInItsOrder) {
+    for (const std::string text : {"1 inch to cm", "350 화씨[F] to 섭씨[C]", "1 inch"}) {
+        const std::vector<PhraseAnswer> readings = TryAnswerPhrase(text, {});
+        const std::vector<LauncherAnswer> entries = AnswerQuery(text, {});
+        ASSERT_FALSE(readings.empty()) << text;
+        ASSERT_EQ(entries.size(), readings.size()) << text;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            EXPECT_EQ(entries[i].id, PresentAnswer(readings[i]).id) << text << " #" << i;
+    }
+}
+
+}  // namespace
+}  // namespace mevrano
