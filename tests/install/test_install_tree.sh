@@ -4,12 +4,14 @@
 # Installs the build into a temporary prefix and uses it as a user would:
 # the converter runs, the window program finds its help file under that
 # prefix (also after the whole tree is moved), bash-completion finds the
-# completion, and the desktop entry and metainfo pass the validators and
-# agree on one application ID.
+# completion, the desktop entry and metainfo pass the validators and
+# agree on one application ID, and the search service's registration files
+# name the installed service and each other.
 set -euo pipefail
-build=${1:?usage: test_install_tree.sh BUILD_DIR VERSION APP_ID}
+build=${1:?usage: test_install_tree.sh BUILD_DIR VERSION APP_ID SEARCH_BUS_NAME}
 version=${2:?version}
 app_id=${3:?application ID}
+search_name=${4:?search service bus name}
 
 tmp=$(mktemp -d -t mevrano-install.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
@@ -22,13 +24,16 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 sizes=(16 22 24 32 48 64 128 256)
 expected=(
-  bin/mevrano bin/mevrano-convert
+  bin/mevrano bin/mevrano-convert bin/mevrano-search
   share/mevrano/mevrano-help.html
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/man/man1/mevrano.1 share/man/man1/mevrano-convert.1
   share/bash-completion/completions/mevrano-convert
+  "share/dbus-1/services/$search_name.service"
+  "share/gnome-shell/search-providers/$app_id.search-provider.ini"
+  "share/krunner/dbusplugins/$search_name.desktop"
 )
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png"); done
 for file in "${expected[@]}"; do [[ -f $prefix/$file ]] || fail "not installed: $file"; done
@@ -44,6 +49,35 @@ done
 # The converter.
 got=$("$prefix/bin/mevrano-convert" 길이 inch cm 1) || fail "mevrano-convert exited with $?"
 [[ $got == 2.54 ]] || fail "1 inch gave '$got' cm"
+
+# The search service's registration: the bus starts the installed program
+# by its absolute path (checked before the tree moves); GNOME Shell and
+# KRunner reach it by the same name, GNOME through the installed desktop entry.
+key() { sed -n "s/^$1=//p" "$2"; }
+service=$prefix/share/dbus-1/services/$search_name.service
+provider=$prefix/share/gnome-shell/search-providers/$app_id.search-provider.ini
+runner=$prefix/share/krunner/dbusplugins/$search_name.desktop
+grep -qx '\[D-BUS Service\]' "$service" || fail "service file has no [D-BUS Service]"
+[[ $(key Name "$service") == "$search_name" ]] || fail "service file Name=$(key Name "$service")"
+[[ $(key Exec "$service") == "$prefix/bin/mevrano-search" ]] || fail "service file Exec=$(key Exec "$service")"
+[[ -x $(key Exec "$service") ]] || fail "service file's program is not executable"
+grep -qx '\[Shell Search Provider\]' "$provider" || fail "search provider file has no [Shell Search Provider]"
+[[ -f $prefix/share/applications/$(key DesktopId "$provider") ]] ||
+  fail "search provider DesktopId=$(key DesktopId "$provider") is not installed"
+[[ $(key BusName "$provider") == "$search_name" ]] || fail "search provider BusName=$(key BusName "$provider")"
+[[ $(key ObjectPath "$provider") == /* ]] || fail "search provider ObjectPath=$(key ObjectPath "$provider")"
+[[ $(key Version "$provider") == 2 ]] || fail "search provider Version=$(key Version "$provider")"
+[[ $(key X-Plasma-DBusRunner-Service "$runner") == "$search_name" ]] ||
+  fail "runner X-Plasma-DBusRunner-Service=$(key X-Plasma-DBusRunner-Service "$runner")"
+[[ $(key X-Plasma-DBusRunner-Path "$runner") == /* ]] || fail "runner X-Plasma-DBusRunner-Path is not a path"
+[[ $(key X-Plasma-API "$runner") == DBus && $(key Type "$runner") == Service ]] || fail "runner is not a D-Bus runner"
+for field in Name 'Name\[ko\]' Comment 'Comment\[ko\]'; do
+  [[ -n $(key "$field" "$runner") ]] || fail "runner has no $field"
+done
+report=$(desktop-file-validate "$runner" 2>&1) || fail "desktop-file-validate (runner): $report"
+[[ -z $report ]] || fail "desktop-file-validate has remarks on the runner: $report"
+got=$("$prefix/bin/mevrano-search" --version)
+[[ $got == "mevrano-search $version" ]] || fail "mevrano-search --version gave '$got'"
 
 # The window program resolves its help file under whatever prefix it is in.
 help_file() {
@@ -88,5 +122,5 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 newest=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [[ $newest == "$version" ]] || fail "metainfo's newest release is '$newest', the program is $version"
 
-((failures == 0)) && echo "installed under $prefix and moved: converter, help file, completion, desktop files all right"
+((failures == 0)) && echo "installed under $prefix and moved: converter, help file, completion, desktop files, search service files all right"
 exit $((failures > 0))

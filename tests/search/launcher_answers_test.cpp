@@ -56,7 +56,9 @@ TEST(LauncherAnswers, IdsNameTheConversion) {
     for (const Case& c : cases) {
         const std::optional<AnswerKey> key = ReadAnswerId(c.id);
         EXPECT_EQ(key.has_value(), c.valid) << c.id;
-        if (key) EXPECT_EQ(AnswerId(*key), c.id) << c.id;
+        if (key) {
+            EXPECT_EQ(AnswerId(*key), c.id) << c.id;
+        }
     }
 }
 
