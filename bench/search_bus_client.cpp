@@ -20,6 +20,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 
 namespace {
@@ -91,20 +92,51 @@ uint ServicePid() {
     return bus->isServiceRegistered(kName).value() ? bus->servicePid(kName).value() : 0;
 }
 
-long RssKb(uint pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // Ends the running service and waits until the bus has let its name go.
 void StopService() {
     const uint pid = ServicePid();
     if (pid == 0) return;
     ::kill(static_cast<pid_t>(pid), SIGTERM);
     while (ServicePid() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// The resident and proportional memory of a process, in kB.
+struct Memory {
+    long rss = -1;
+    long pss = -1;
+};
+
+Memory MemoryOf(uint pid) {
+    Memory memory;
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly)) return memory;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 2) continue;
+        if (fields[0] == "Rss:") memory.rss = fields[1].toLong();
+        if (fields[0] == "Pss:") memory.pss = fields[1].toLong();
+    }
+    return memory;
+}
+
+// The same for a bare Qt D-Bus service, started here and ended again.
+Memory FloorMemory() {
+    QProcess floor;
+    floor.start(QStringLiteral(SEARCH_BUS_FLOOR), {});
+    if (!floor.waitForStarted()) return {};
+    const QString name = kName + QStringLiteral(".BenchFloor");
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    for (int i = 0; i < 1000 && !bus->isServiceRegistered(name).value(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    QDBusMessage ping = QDBusMessage::createMethodCall(name, QStringLiteral("/floor"),
+                                                       QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                       QStringLiteral("Ping"));
+    QDBusConnection::sessionBus().call(ping);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Memory memory = MemoryOf(static_cast<uint>(floor.processId()));
+    floor.terminate();
+    floor.waitForFinished();
+    return memory;
 }
 
 void Row(const char* what, const std::vector<double>& ms, const char* goal) {
@@ -127,7 +159,8 @@ int main(int argc, char* argv[]) {
     StopService();
     Timed(Ping());  // started, nothing asked yet
     const uint pid = ServicePid();
-    const long startRss = RssKb(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Memory started = MemoryOf(pid);
 
     std::vector<double> ping, runnerPhrase, runnerOther, gnomePhrase, gnomeOther, metas;
     for (int round = 0; round < rounds; ++round) {
@@ -141,7 +174,9 @@ int main(int argc, char* argv[]) {
         }
         for (const QString& text : kOthers) gnomeOther.push_back(Timed(InitialResultSet(text)));
     }
-    const long busyRss = RssKb(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Memory used = MemoryOf(pid);
+    const Memory floor = FloorMemory();
 
     std::printf("| measure | calls | median ms | p99 ms | max ms | goal |\n");
     std::printf("|---|---|---|---|---|---|\n");
@@ -152,9 +187,13 @@ int main(int argc, char* argv[]) {
     Row("GNOME GetInitialResultSet, not a phrase", gnomeOther, "< 2 / < 5");
     Row("GNOME GetResultMetas (all ids of a phrase)", metas, "< 2 / < 5");
     Row("cold start: activation to first answer", cold, "< 100");
-    std::printf("\n| service memory | VmRSS |\n|---|---|\n");
-    std::printf("| started, idle | %.1f MB |\n| after %d rounds of queries, idle | %.1f MB |\n",
-                startRss / 1024.0, rounds, busyRss / 1024.0);
+    std::printf("\n| idle service | RSS MB | PSS MB | goal |\n|---|---|---|---|\n");
+    std::printf("| started, first query answered | %.1f | %.1f | RSS < 10 |\n", started.rss / 1024.0,
+                started.pss / 1024.0);
+    std::printf("| after %d rounds of queries | %.1f | %.1f | RSS < 10 |\n", rounds, used.rss / 1024.0,
+                used.pss / 1024.0);
+    std::printf("| floor: bare Qt D-Bus service | %.1f | %.1f | |\n", floor.rss / 1024.0,
+                floor.pss / 1024.0);
     StopService();
     return 0;
 }
