@@ -21,10 +21,12 @@ std::string UnitName(const Category& category, int index) {
     return std::string(category.units[index].name);
 }
 
-LauncherAnswer Present(const Category& category, int from, int to, const std::string& value,
-                       const std::string& result, const std::string& error) {
+// `input` is the value as the window's input box takes it, `value` as typed.
+LauncherAnswer Present(const Category& category, int from, int to, const std::string& input,
+                       const std::string& value, const std::string& result,
+                       const std::string& error) {
     LauncherAnswer entry;
-    entry.id = AnswerId({category.code, from, to, value});
+    entry.id = AnswerId({category.code, from, to, input});
     const std::string toName = UnitName(category, to);
     const std::string caption = " · " + std::string(category.caption);
     const std::string source = value + " " + UnitName(category, from);
@@ -62,7 +64,7 @@ std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks
     try {
         std::vector<LauncherAnswer> entries;
         for (const PhraseAnswer& answer : TryAnswerPhrase(text, marks))
-            entries.push_back(PresentAnswer(answer));
+            entries.push_back(PresentAnswer(answer, marks));
         return entries;
     } catch (const std::exception&) {
         // Out of memory and the like: a launcher query answers nothing
@@ -71,9 +73,9 @@ std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks
     }
 }
 
-LauncherAnswer PresentAnswer(const PhraseAnswer& answer) {
-    return Present(*answer.category, answer.from, answer.to, answer.value, answer.result,
-                   answer.error);
+LauncherAnswer PresentAnswer(const PhraseAnswer& answer, NumberMarks marks) {
+    return Present(*answer.category, answer.from, answer.to, PhraseInputText(answer, marks),
+                   answer.value, answer.result, answer.error);
 }
 
 std::string AnswerId(const AnswerKey& key) {
@@ -96,6 +98,11 @@ std::optional<AnswerKey> ReadAnswerId(std::string_view id) {
     return key;
 }
 
+std::vector<std::string> WindowPhrase(const AnswerKey& key) {
+    const Category& category = CategoryByCode(key.category);
+    return {key.value, UnitName(category, key.from), "to", UnitName(category, key.to)};
+}
+
 std::optional<LauncherAnswer> AnswerForId(std::string_view id, NumberMarks marks) noexcept {
     try {
         const std::optional<AnswerKey> key = ReadAnswerId(id);
@@ -107,7 +114,7 @@ std::optional<LauncherAnswer> AnswerForId(std::string_view id, NumberMarks marks
         } catch (const MevranoError& failure) {
             error = failure.DisplayText();
         }
-        return Present(category, key->from, key->to, key->value, result, error);
+        return Present(category, key->from, key->to, key->value, key->value, result, error);
     } catch (const std::exception&) {
         return std::nullopt;
     }

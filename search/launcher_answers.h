@@ -31,7 +31,7 @@ struct AnswerKey {
     int category;       // category code
     int from;           // unit indices
     int to;
-    std::string value;  // as typed
+    std::string value;  // as the window's input box takes it
 };
 
 // Launchers send whatever is typed into them; only this much is read.
@@ -42,12 +42,17 @@ inline constexpr std::size_t kQueryLimit = kPhraseLimit;
 std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks) noexcept;
 
 // The launcher entry for one reading.
-LauncherAnswer PresentAnswer(const PhraseAnswer& answer);
+LauncherAnswer PresentAnswer(const PhraseAnswer& answer, NumberMarks marks);
 
 // "CODE:FROM:TO:VALUE", and back; nothing for an id that names no unit of
 // the catalogue or carries no value.
 std::string AnswerId(const AnswerKey& key);
 std::optional<AnswerKey> ReadAnswerId(std::string_view id);
+
+// The words of the phrase that opens the window on the conversion:
+// "VALUE FROM to TO", units by their catalogue names, which the phrase
+// reader always reads as themselves.
+std::vector<std::string> WindowPhrase(const AnswerKey& key);
 
 // The entry for an id, worked out again from what it names. Never throws.
 std::optional<LauncherAnswer> AnswerForId(std::string_view id, NumberMarks marks) noexcept;

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "core/catalogue.h"
 
 namespace mevrano {
 namespace {
@@ -93,14 +92,10 @@ QString WindowProgramBeside(const QString& serviceFolder) {
 }
 
 QStringList WindowArguments(const AnswerKey& key) {
-    const Category& category = CategoryByCode(key.category);
-    const auto name = [&](int index) {
-        const std::string_view text = category.units[index].name;
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    };
-    return {QStringLiteral("--query"),
-            QString::fromStdString(key.value) + QLatin1Char(' ') + name(key.from) +
-                QStringLiteral(" to ") + name(key.to)};
+    QStringList arguments{QStringLiteral("--query")};
+    for (const std::string& word : WindowPhrase(key))
+        arguments << QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+    return arguments;
 }
 
 }  // namespace mevrano

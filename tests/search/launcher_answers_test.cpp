@@ -3,6 +3,7 @@
 
 #include "search/launcher_answers.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,23 @@ namespace {
 
 TEST(LauncherAnswers, PresentsResultUnitValueAndCategory) {
     const Category& length = CategoryByCode(1);
-    const LauncherAnswer entry = PresentAnswer({&length, 6, 3, "1", "2.54", ""});
+    const LauncherAnswer entry = PresentAnswer({&length, 6, 3, "1", "2.54", ""}, {});
     EXPECT_EQ(entry.id, "1:6:3:1");
     EXPECT_EQ(entry.title, "2.54 cm");
     EXPECT_EQ(entry.description, "1 inch = 2.54 cm · 길이");
     EXPECT_EQ(entry.result, "2.54");
 }
 
+TEST(LauncherAnswers, IdsCarryTheValueAsTheInputBoxTakesIt) {
+    const Category& area = CategoryByCode(2);
+    const LauncherAnswer entry = PresentAnswer({&area, 20, 6, "1,000", "3305.785", ""}, {});
+    EXPECT_EQ(entry.id, "2:20:6:1000");
+    EXPECT_EQ(entry.description, "1,000 평 = 3305.785 m² · 면적");
+}
+
 TEST(LauncherAnswers, FailedValueShowsTheErrorAndCopiesNothing) {
     const Category& area = CategoryByCode(2);
-    const LauncherAnswer entry = PresentAnswer({&area, 20, 6, "1E4930", "", "Floating point overflow."});
+    const LauncherAnswer entry = PresentAnswer({&area, 20, 6, "1E4930", "", "Floating point overflow."}, {});
     EXPECT_EQ(entry.title, "Floating point overflow.");
     EXPECT_EQ(entry.description, "1E4930 평 → m² · 면적");
     EXPECT_EQ(entry.result, "");
@@ -90,14 +98,44 @@ TEST(LauncherAnswers, NoAnswersForWhatIsNotAPhrase) {
 }
 
 TEST(LauncherAnswers, AnswersAreTheReadersReadingsInItsOrder) {
-    for (const std::string text : {"1 inch to cm", "350 화씨[F] to 섭씨[C]", "1 inch"}) {
+    for (const std::string text : {"1 inch to cm", "350F to C", "3평", "5분 초", "1,000 평 m2"}) {
         const std::vector<PhraseAnswer> readings = TryAnswerPhrase(text, {});
         const std::vector<LauncherAnswer> entries = AnswerQuery(text, {});
         ASSERT_FALSE(readings.empty()) << text;
         ASSERT_EQ(entries.size(), readings.size()) << text;
         for (std::size_t i = 0; i < entries.size(); ++i)
-            EXPECT_EQ(entries[i].id, PresentAnswer(readings[i]).id) << text << " #" << i;
+            EXPECT_EQ(entries[i].id, PresentAnswer(readings[i], {}).id) << text << " #" << i;
     }
+}
+
+// The window reads the phrase it is given and opens its first reading:
+// that must show the conversion the launcher showed. Where two categories
+// list units of the same names (비열 and 엔트로피, 동점성계수 and
+// 확산계수, 분 and 초 in 시간 and 각) no phrase can tell them apart and the
+// window opens the more common one; it then still shows the same value,
+// and the launcher's reading must be among the phrase's.
+TEST(LauncherAnswers, WindowPhraseReadsAsTheConversion) {
+    int otherCategory = 0;
+    for (const Category& category : Categories()) {
+        for (int from = 0; from <= category.HighestIndex(); ++from) {
+            for (int to = 0; to <= category.HighestIndex(); ++to) {
+                std::string phrase;
+                for (const std::string& word : WindowPhrase({category.code, from, to, "2.5"}))
+                    phrase += word + ' ';
+                const std::vector<PhraseAnswer> readings = TryAnswerPhrase(phrase, {});
+                ASSERT_FALSE(readings.empty()) << phrase;
+                const PhraseAnswer& first = readings.front();
+                if (first.category == &category && first.from == from && first.to == to) continue;
+                ++otherCategory;
+                EXPECT_EQ(first.value, "2.5") << phrase;
+                EXPECT_TRUE(std::any_of(readings.begin(), readings.end(), [&](const PhraseAnswer& a) {
+                    return a.category == &category && a.from == from && a.to == to;
+                })) << phrase;
+            }
+        }
+    }
+    // A new shared name would show here first.
+    EXPECT_LE(otherCategory, 62);
 }
 
 }  // namespace
