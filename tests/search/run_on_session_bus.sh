@@ -17,11 +17,12 @@ trap 'rm -rf "$tmp"' EXIT
 prefix=$tmp/prefix
 "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$tmp/install.log" ||
   { cat "$tmp/install.log" >&2; exit 1; }
-mkdir -p "$tmp/home"
+mkdir -p "$tmp/home" "$tmp/runtime"
+chmod 0700 "$tmp/runtime"
 [[ ${SEARCH_TEST_DISPLAY:-} == 1 ]] || unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # Only the prefix and the system's own folders: no user's services.
 export XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$tmp/home/.local/share
-export HOME=$tmp/home MEVRANO_TEST_PREFIX=$prefix
+export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/runtime MEVRANO_TEST_PREFIX=$prefix
 unset DBUS_SESSION_BUS_ADDRESS
 status=0
 dbus-run-session -- "$@" || status=$?

@@ -55,6 +55,9 @@ read_window() {
   done
   [[ -n $window ]] || { echo "no window opened" >&2; return 1; }
   window_pid=$(xdotool getwindowpid "$window")
+  # No window manager here: give it the keyboard as one would, which is
+  # when the window takes up its start-up conversion.
+  xdotool windowfocus --sync "$window"
   local contents= 
   # The window fills in its boxes as it starts; read until they settle.
   for _ in $(seq 40); do

@@ -26,12 +26,9 @@ def walk(node, out):
     elif role == pyatspi.ROLE_LABEL:
         out.append(f"label={node.name}")
     elif role in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE):
-        try:
-            selection = node.querySelection()
-            for i in range(selection.nSelectedChildren):
-                out.append(f"{node.name}={selection.getSelectedChild(i).name}")
-        except NotImplementedError:
-            pass
+        for item in node:
+            if item is not None and item.getState().contains(pyatspi.STATE_SELECTED):
+                out.append(f"{node.name}={item.name}")
         return
     for child in node:
         if child is not None:

@@ -8,8 +8,10 @@
 // With --run N it also runs the query's Nth match (0 = the best), as Enter
 // does, and with --action ID that action of it.
 #include <cstdio>
+#include <functional>
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QStringList>
 #include <QTimer>
 
@@ -18,7 +20,8 @@
 #include <KRunner/RunnerManager>
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Runner actions are widget actions in KF5: a widget application, offscreen.
+    QApplication app(argc, argv);
     QStringList queries = app.arguments().mid(1);
     QString runner = QStringLiteral("io.github.mevrano.Mevrano.SearchProvider");
     int runIndex = -1;
@@ -28,7 +31,7 @@ int main(int argc, char* argv[]) {
         else if (queries[i] == QLatin1String("--run")) runIndex = queries[i + 1].toInt();
         else if (queries[i] == QLatin1String("--action")) action = queries[i + 1];
         else { ++i; continue; }
-        queries.remove(i, 2);
+        queries.erase(queries.begin() + i, queries.begin() + i + 2);
     }
 
     Plasma::RunnerManager manager;
@@ -44,7 +47,7 @@ int main(int argc, char* argv[]) {
     std::function<void()> ask = [&] {
         if (next >= queries.size()) {
             // Let a run's D-Bus call leave before the program does.
-            QTimer::singleShot(500, &app, &QCoreApplication::quit);
+            QTimer::singleShot(500, &app, &QApplication::quit);
             return;
         }
         manager.setupMatchSession();
