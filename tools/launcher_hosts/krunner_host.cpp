@@ -5,8 +5,8 @@
 // it finds in the data folders, asks them for each query given and prints
 // what a Plasma user would see, one match a line:
 //   MATCH<TAB>query<TAB>text<TAB>subtext<TAB>type<TAB>relevance<TAB>actions
-// With --run N it also runs the query's Nth match (0 = the best), as Enter
-// does, and with --action ID that action of it.
+// With --run N it also runs the last query's Nth match (0 = the best), as
+// Enter does, and with --action ID that action of it.
 #include <cstdio>
 #include <functional>
 
@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
                         match.relevance(), qPrintable(actions.join(QLatin1Char('|'))));
         }
         if (matches.isEmpty()) std::printf("NONE\t%s\n", qPrintable(queries[next]));
-        if (runIndex >= 0 && runIndex < matches.size()) {
+        if (next == queries.size() - 1 && runIndex >= 0 && runIndex < matches.size()) {
             Plasma::QueryMatch match = matches[runIndex];
             for (QAction* a : manager.actionsForMatch(match))
                 if (a->data().toString() == action || a->text() == action) match.setSelectedAction(a);
