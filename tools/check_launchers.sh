@@ -117,6 +117,7 @@ check_gnome() {
     <allow user="*"/>
     <allow own="*"/>
     <allow send_destination="*"/>
+    <allow receive_sender="*"/>
   </policy>
 </busconfig>
 CONF
@@ -137,7 +138,7 @@ CONF
   kill "$(cat "$tmp/system.pid")" 2>/dev/null || true
   out=$(<"$tmp/shell.out")
   echo "$out"
-  [[ $status -eq 0 ]] || { tail -20 "$tmp/shell.log" >&2; fail "GNOME Shell: status $status"; }
+  [[ $status -eq 0 ]] || { grep -i -e search -e error "$tmp/shell.log" | tail -20 >&2; fail "GNOME Shell: status $status"; }
   expect_lines "GNOME Shell" "$out" \
     "PROVIDER	io.github.mevrano.Mevrano.desktop	found" \
     "RESULT	1 inch to cm	2.54 cm	1 inch = 2.54 cm · 길이" \

@@ -22,6 +22,9 @@ chmod 0700 "$tmp/runtime"
 [[ ${SEARCH_TEST_DISPLAY:-} == 1 ]] || unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # Only the prefix and the system's own folders: no user's services.
 export XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$tmp/home/.local/share
+# The installed programs on PATH, as after a real install: GNOME Shell
+# drops a provider whose desktop entry's TryExec is not found.
+export PATH=$prefix/bin:$PATH
 export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/runtime MEVRANO_TEST_PREFIX=$prefix
 unset DBUS_SESSION_BUS_ADDRESS
 status=0

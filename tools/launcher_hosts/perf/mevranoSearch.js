@@ -36,23 +36,40 @@ function screenshot(path) {
     });
 }
 
+// The rows the provider's section shows now (its cache keeps older ones).
 function displayedResults(provider) {
-    const displays = provider.display._resultDisplays;
-    return displays instanceof Map ? [...displays.values()] : Object.values(displays);
+    const display = provider.display;
+    if (!display.visible)
+        return [];
+    return display._content.get_children().filter(row => row.visible && row.metaInfo);
+}
+
+async function showOverview() {
+    if (!Main.overview.visible)
+        Main.overview.show();
+    for (let t = 0; t < 50 && (Main.overview.animationInProgress || !Main.overview.visible); t++)
+        await Scripting.sleep(100);
 }
 
 async function run() {
     const queries = (GLib.getenv('MEVRANO_QUERIES') || '1 inch to cm').split('\n').filter(q => q);
     const shots = GLib.getenv('MEVRANO_SHOTS');
     await Scripting.waitLeisure();
-    Main.overview.show();
-    await Scripting.waitLeisure();
+    await showOverview();
     const results = Main.overview._overview._controls._searchController._searchResults;
-    const ours = results._providers.filter(p => p.isRemoteProvider && p.id === PROVIDER);
+    // The remote providers are read in after start-up.
+    let ours = [];
+    for (let t = 0; t < 50 && !ours.length; t++) {
+        ours = results._providers.filter(p => p.isRemoteProvider && p.id === PROVIDER);
+        if (!ours.length)
+            await Scripting.sleep(100);
+    }
+    print(`PROVIDERS\t${results._providers.map(p => p.id).join(' ')}`);
     print(`PROVIDER\t${PROVIDER}\t${ours.length ? 'found' : 'missing'}`);
     if (!ours.length)
         throw new Error(`no search provider ${PROVIDER}`);
     for (const [i, query] of queries.entries()) {
+        await showOverview();
         Main.overview.searchEntry.set_text(query);
         await Scripting.sleep(200);
         for (let t = 0; t < 100 && results.searchInProgress; t++)
