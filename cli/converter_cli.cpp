@@ -15,6 +15,7 @@
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "core/program_version.h"
 
 namespace mevrano::cli {
 namespace {
@@ -139,7 +140,7 @@ int RunOption(std::span<const std::string_view> arguments, std::istream& in, std
         return kExitOk;
     }
     if (option == "--version") {
-        out << kProgram << ' ' << MEVRANO_VERSION << '\n';
+        out << kProgram << ' ' << kProgramVersion << '\n' << kVersionNotice;
         return kExitOk;
     }
     if (option == "--list" && extra == 0) {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "core/number_marks.h"
+#include "core/program_version.h"
 #include "ui/Unit1.h"
 #include "ui/app_shell.h"
 #include "ui/fonts.h"
@@ -58,7 +59,7 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("mevrano %s\n", MEVRANO_VERSION);
+            std::printf("mevrano %s\n%s", kProgramVersion, kVersionNotice);
             return 0;
         }
     }

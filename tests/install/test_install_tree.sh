@@ -56,7 +56,7 @@ for place in prefix moved; do
   [[ $help == "$prefix/share/mevrano/mevrano-help.html" ]] || fail "$place: help file '$help'"
   [[ -f $help ]] || fail "$place: help file '$help' does not exist"
 done
-got=$("$prefix/bin/mevrano" --version)
+got=$("$prefix/bin/mevrano" --version | head -n1)
 [[ $got == "mevrano $version" ]] || fail "--version gave '$got'"
 
 # bash-completion finds the completion under the prefix once the prefix's
