@@ -161,7 +161,7 @@ TEST(ConverterProcess, ListsAndHelps) {
         {"help names batch", {"--help"}, "", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE", 0, "", true},
         {"help names every exit status", {"--help"}, "", "3 reading the input or writing the output failed",
          0, "", true},
-        {"version", {"--version"}, "", std::string("mevrano-convert ") + kProgramVersion + "\n" + kVersionNotice, 0},
+        {"version", {"--version"}, "", std::string("mevrano-convert ") + mevrano::kProgramVersion + "\n" + mevrano::kVersionNotice, 0},
     };
     for (const Case& c : cases) Check(c);
 }
