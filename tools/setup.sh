@@ -15,7 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream man-db groff bash-completion
   qt6-wayland weston dpkg-dev lintian
-  time reuse
+  time reuse diffoscope-minimal
 )
 missing=()
 for p in "${packages[@]}"; do
