@@ -8,7 +8,6 @@
 #include <limits>
 #include <stdexcept>
 #include <tuple>
-#include <type_traits>
 
 #include "core/utf8_text.h"
 #include "tables/unit_aliases.h"
@@ -198,6 +197,11 @@ UnitNameIndex::UnitNameIndex() {
     std::sort(entries_.begin(), entries_.end(),
               [&](const Entry& a, const Entry& b) { return order(a) < order(b); });
     MarkCaseCollisions();
+    byLowered_.reserve(entries_.size());
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        const auto [place, added] = byLowered_.try_emplace(Lowered(entries_[i]), i, i + 1);
+        if (!added) place->second.second = i + 1;
+    }
 }
 
 // Within one lowered key: a catalogue name takes the letter case of an
@@ -238,20 +242,16 @@ UnitReadings UnitNameIndex::Read(const FoldedName& name) const {
 
 UnitReadings UnitNameIndex::Read(std::string_view exact, std::string_view lowered) const {
     UnitReadings readings;
-    const auto [first, last] = std::equal_range(
-        entries_.begin(), entries_.end(), lowered,
-        [this](const auto& a, const auto& b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Entry>)
-                return Lowered(a) < b;
-            else
-                return a < Lowered(b);
-        });
-    for (auto e = first; e != last; ++e) {
-        if (e->caseMatters && Exact(*e) != exact) continue;
+    const auto found = byLowered_.find(lowered);
+    if (found == byLowered_.end()) return readings;
+    const auto [first, end] = found->second;
+    for (std::uint32_t i = first; i < end; ++i) {
+        const Entry& e = entries_[i];
+        if (e.caseMatters && Exact(e) != exact) continue;
         // The first name of each category wins: a catalogue name sorts
         // before the aliases of its key.
-        if (readings.Has(*e->category)) continue;
-        readings.Add({e->category, e->index});
+        if (readings.Has(*e.category)) continue;
+        readings.Add({e.category, e.index});
     }
     return readings;
 }

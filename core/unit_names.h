@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/catalogue.h"
@@ -113,6 +115,8 @@ private:
     std::string keys_;  // every entry's two keys, back to back
     std::vector<char32_t> characters_;  // every lowered key decoded, for suggestions
     std::vector<Entry> entries_;  // sorted by lowered key, then best first
+    // Where each lowered key's entries lie in entries_: first and end.
+    std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>> byLowered_;
     std::array<std::vector<int>, kCategoryCount + 1> defaultTargets_;
 };
 
