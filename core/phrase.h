@@ -46,4 +46,14 @@ std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks 
 // no cost when it does not even start like one.
 std::vector<PhraseAnswer> TryAnswerPhrase(std::string_view text, NumberMarks marks = {});
 
+// The answer as one line: "VALUE FROM = RESULT TO", a tab and the
+// category's caption ("3 평 = 9.917355 m²\t면적"), units by their names in
+// the lists. A value that failed gives "VALUE FROM in TO: error: " and the
+// error box's text in place of the part before the tab.
+std::string PhraseAnswerLine(const PhraseAnswer& answer);
+
+// The answer's value as the window's input box takes it: the number as
+// typed, less its grouping marks, with a typed minus sign (U+2212) as "-".
+std::string PhraseInputText(const PhraseAnswer& answer, NumberMarks marks = {});
+
 }  // namespace mevrano

@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/unit_names.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <stdexcept>
+#include <tuple>
+
+#include "core/utf8_text.h"
+#include "tables/unit_aliases.h"
+
+namespace mevrano {
+namespace {
+
+struct SignVariant {
+    char32_t code;
+    std::string_view plain;
+};
+
+// Signs typed for the same thing, read as one; sorted by code. The squared
+// unit signs (U+3380 on) are what Korean input methods offer for units.
+constexpr SignVariant kSignVariants[] = {
+    {0x00B2, "2"}, {0x00B3, "3"}, {0x00B5, "μ"}, {0x00B7, "."}, {0x00BA, "°"},
+    {0x02DA, "°"}, {0x2019, "'"}, {0x201C, "\""}, {0x201D, "\""}, {0x2022, "."},
+    {0x2032, "'"}, {0x2033, "\""}, {0x2044, "/"}, {0x2103, "°C"}, {0x2109, "°F"},
+    {0x2113, "l"}, {0x212B, "Å"}, {0x2212, "-"}, {0x2215, "/"}, {0x2219, "."},
+    {0x22C5, "."},
+    {0x3382, "μA"}, {0x3383, "mA"}, {0x3388, "cal"}, {0x3389, "kcal"}, {0x338A, "pF"},
+    {0x338C, "μF"}, {0x338D, "μg"}, {0x338E, "mg"}, {0x338F, "kg"}, {0x3390, "Hz"},
+    {0x3391, "kHz"}, {0x3392, "MHz"}, {0x3396, "ml"}, {0x3397, "dl"}, {0x3399, "fm"},
+    {0x339A, "nm"}, {0x339B, "μm"}, {0x339C, "mm"}, {0x339D, "cm"}, {0x339E, "km"},
+    {0x339F, "mm2"}, {0x33A0, "cm2"}, {0x33A1, "m2"}, {0x33A2, "km2"}, {0x33A4, "cm3"},
+    {0x33A5, "m3"}, {0x33A7, "m/s"}, {0x33A9, "Pa"}, {0x33AA, "kPa"}, {0x33AB, "MPa"},
+    {0x33AD, "rad"}, {0x33AE, "rad/s"}, {0x33B0, "ps"}, {0x33B1, "ns"}, {0x33B2, "μs"},
+    {0x33B3, "ms"}, {0x33BD, "mW"}, {0x33BE, "kW"}, {0x33BF, "MW"}, {0x33C4, "cc"},
+    {0x33CA, "ha"}, {0x33CE, "km"}, {0x33CF, "kt"}, {0x33D3, "lx"}, {0x33D5, "mil"},
+};
+
+constexpr char32_t kFullWidthFirst = 0xFF01, kFullWidthLast = 0xFF5E;
+constexpr char32_t kFullWidthOffset = 0xFEE0;
+
+// How the character reads in a name; empty for one that is dropped.
+std::string_view PlainSign(char32_t code, std::string_view asTyped, char& scratch) {
+    if (IsBlank(code) || code == U'^') return {};
+    if (code == U'*') return ".";
+    if (code >= kFullWidthFirst && code <= kFullWidthLast) {
+        scratch = static_cast<char>(code - kFullWidthOffset);
+        return {&scratch, 1};
+    }
+    const auto* variant = std::lower_bound(
+        std::begin(kSignVariants), std::end(kSignVariants), code,
+        [](const SignVariant& v, char32_t c) { return v.code < c; });
+    if (variant != std::end(kSignVariants) && variant->code == code) return variant->plain;
+    return asTyped;
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Names up to this many characters are compared for suggestions.
+constexpr std::size_t kLongestSuggestible = 48;
+
+// Levenshtein distance, one row at a time; anything over `limit` comes back
+// as limit + 1, as soon as a row shows it.
+std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::size_t limit) {
+    std::array<std::size_t, kLongestSuggestible + 1> row;
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        std::size_t rowBest = row[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+            rowBest = std::min(rowBest, row[j]);
+        }
+        if (rowBest > limit) return limit + 1;
+    }
+    return std::min(row[b.size()], limit + 1);
+}
+
+// A bit for each character, folded modulo 64: a character of one name
+// whose bit the other name lacks costs at least one edit.
+std::uint64_t CharacterSet(std::u32string_view characters) {
+    std::uint64_t set = 0;
+    for (const char32_t c : characters) set |= std::uint64_t{1} << (c % 64);
+    return set;
+}
+
+// The least edit distance the two character sets allow.
+std::size_t LeastDistance(std::uint64_t a, std::uint64_t b) {
+    return static_cast<std::size_t>(std::max(std::popcount(a & ~b), std::popcount(b & ~a)));
+}
+
+// The characters of a text, appended; false for a text too long to compare.
+bool AppendCharacters(std::string_view text, std::u32string& out) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        if (count == kLongestSuggestible) return false;
+        const Utf8Character c = Utf8At(text, i);
+        out += c.code;
+        i += c.length;
+    }
+    return true;
+}
+
+// How far a name of that many characters may be from the one meant: short
+// names have too many neighbours for a guess to help, so only a difference
+// of letter case counts there.
+std::size_t SlipAllowance(std::size_t characters) {
+    if (characters <= 2) return 0;
+    if (characters == 3) return 1;
+    return characters <= 5 ? 2 : 3;
+}
+
+std::array<int, kCategoryCount + 1> RanksByCode() {
+    std::array<int, kCategoryCount + 1> ranks{};
+    for (int place = 0; place < kCategoryCount; ++place) ranks[ReadingOrder[place]] = place;
+    return ranks;
+}
+
+}  // namespace
+
+FoldedName::FoldedName(std::string_view text) {
+    char scratch = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Character c = Utf8At(text, i);
+        const std::string_view plain = PlainSign(c.code, text.substr(i, c.length), scratch);
+        i += c.length;
+        if (size_ + plain.size() > kCapacity) {
+            tooLong_ = true;
+            size_ = 0;
+            return;
+        }
+        for (const char byte : plain) {
+            exact_[size_] = byte;
+            lowered_[size_++] = LowerAscii(byte);
+        }
+    }
+}
+
+bool UnitReadings::Has(const Category& category) const {
+    return std::any_of(begin(), end(), [&](const UnitReading& r) { return r.category == &category; });
+}
+
+void UnitReadings::Add(UnitReading reading) {
+    if (count_ < kMost) items_[count_++] = reading;
+}
+
+void UnitNameIndex::Add(std::string_view text, const Category& category, int index,
+                        bool catalogueName, bool caseMatters) {
+    static const std::array<int, kCategoryCount + 1> ranks = RanksByCode();
+    const FoldedName folded(text);
+    const auto at = static_cast<std::uint32_t>(keys_.size());
+    keys_ += folded.lowered();
+    keys_ += folded.exact();
+    std::u32string characters;
+    if (!AppendCharacters(folded.lowered(), characters)) characters.clear();
+    const auto charactersAt = static_cast<std::uint32_t>(characters_.size());
+    characters_.insert(characters_.end(), characters.begin(), characters.end());
+    entries_.push_back({at, static_cast<std::uint32_t>(folded.lowered().size()), charactersAt,
+                        static_cast<std::uint32_t>(characters.size()), CharacterSet(characters), &category, index,
+                        ranks[category.code], catalogueName, caseMatters});
+}
+
+namespace {
+
+int RequireUnit(const Category& category, std::string_view name, std::string_view what) {
+    const std::optional<int> index = FindUnitIndex(category, name);
+    if (!index)
+        throw std::logic_error(std::string(what) + " \"" + std::string(name) + "\" is no unit of " +
+                               std::string(category.caption));
+    return *index;
+}
+
+}  // namespace
+
+UnitNameIndex::UnitNameIndex() {
+    for (const Category& category : Categories())
+        for (int i = 0; i <= category.HighestIndex(); ++i)
+            Add(category.units[i].name, category, i, true, false);
+    for (const CategoryWords& block : UnitAliasBlocks) {
+        const Category& category = CategoryByCode(block.code);
+        for (const auto aliases : {block.aliases, block.sharedAliases})
+            for (const UnitAlias& alias : aliases)
+                Add(alias.text, category, RequireUnit(category, alias.unit, "the alias's unit"), false,
+                    alias.letterCase == LetterCase::Matters);
+        for (const std::string_view name : block.defaultTargets)
+            defaultTargets_[block.code].push_back(RequireUnit(category, name, "default target"));
+    }
+    const auto order = [this](const Entry& e) {
+        return std::tuple(Lowered(e), !e.catalogueName, e.rank, e.index);
+    };
+    std::sort(entries_.begin(), entries_.end(),
+              [&](const Entry& a, const Entry& b) { return order(a) < order(b); });
+    MarkCaseCollisions();
+    byLowered_.reserve(entries_.size());
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        const auto [place, added] = byLowered_.try_emplace(Lowered(entries_[i]), i, i + 1);
+        if (!added) place->second.second = i + 1;
+    }
+}
+
+// Within one lowered key: a catalogue name takes the letter case of an
+// alias row that insists on it, and names of different units that differ
+// only in letter case ("mW", "MW"; "ps", "PS") all match only as written.
+void UnitNameIndex::MarkCaseCollisions() {
+    const auto sameUnit = [](const Entry& a, const Entry& b) {
+        return a.category == b.category && a.index == b.index;
+    };
+    for (auto first = entries_.begin(); first != entries_.end();) {
+        const auto last = std::find_if(first, entries_.end(), [&](const Entry& e) {
+            return Lowered(e) != Lowered(*first);
+        });
+        bool collision = false;
+        for (auto a = first; a != last; ++a) {
+            for (auto b = first; b != last; ++b) {
+                if (sameUnit(*a, *b) && b->caseMatters && Exact(*a) == Exact(*b)) a->caseMatters = true;
+                if (!sameUnit(*a, *b) && Exact(*a) != Exact(*b)) collision = true;
+            }
+        }
+        if (collision)
+            for (auto e = first; e != last; ++e) e->caseMatters = true;
+        first = last;
+    }
+}
+
+const UnitNameIndex& UnitNameIndex::Shared() {
+    static const UnitNameIndex index;
+    return index;
+}
+
+UnitReadings UnitNameIndex::Read(std::string_view name) const { return Read(FoldedName(name)); }
+
+UnitReadings UnitNameIndex::Read(const FoldedName& name) const {
+    if (name.tooLong()) return {};
+    return Read(name.exact(), name.lowered());
+}
+
+UnitReadings UnitNameIndex::Read(std::string_view exact, std::string_view lowered) const {
+    UnitReadings readings;
+    const auto found = byLowered_.find(lowered);
+    if (found == byLowered_.end()) return readings;
+    const auto [first, end] = found->second;
+    for (std::uint32_t i = first; i < end; ++i) {
+        const Entry& e = entries_[i];
+        if (e.caseMatters && Exact(e) != exact) continue;
+        // The first name of each category wins: a catalogue name sorts
+        // before the aliases of its key.
+        if (readings.Has(*e.category)) continue;
+        readings.Add({e.category, e.index});
+    }
+    return readings;
+}
+
+std::optional<std::string_view> UnitNameIndex::Nearest(std::string_view name) const {
+    const FoldedName folded(name);
+    std::u32string typed;
+    if (folded.tooLong() || !AppendCharacters(folded.lowered(), typed) || typed.empty()) return std::nullopt;
+    const std::size_t allowance = SlipAllowance(typed.size());
+    const std::uint64_t typedSet = CharacterSet(typed);
+    const Entry* best = nullptr;
+    auto bestScore = std::tuple(allowance + 1, 0, false);
+    for (const Entry& entry : entries_) {
+        const std::u32string_view candidate(characters_.data() + entry.charactersAt, entry.characterCount);
+        if (candidate.empty()) continue;
+        const std::size_t m = typed.size(), n = candidate.size();
+        if ((m > n ? m - n : n - m) > allowance || LeastDistance(typedSet, entry.characterSet) > allowance)
+            continue;
+        const auto score = std::tuple(EditDistance(typed, candidate, allowance), entry.rank, !entry.catalogueName);
+        if (score < bestScore) {
+            bestScore = score;
+            best = &entry;
+        }
+    }
+    if (best == nullptr) return std::nullopt;
+    return best->category->units[best->index].name;
+}
+
+}  // namespace mevrano

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reading typed text one character at a time, without allocating.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace mevrano {
+
+struct Utf8Character {
+    char32_t code;       // U+DC00 plus the byte for a byte that starts no character
+    std::size_t length;  // bytes taken, at least 1
+};
+
+// The character that starts at `offset` (which must lie inside the text).
+Utf8Character Utf8At(std::string_view text, std::size_t offset);
+
+// Blanks a user may type between words: space, tab, no-break space, the
+// thin and narrow no-break spaces and the ideographic (full-width) space.
+bool IsBlank(char32_t code);
+
+}  // namespace mevrano
