@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/fd_streams.h"
 #include "cli/terminal_text.h"
@@ -15,6 +16,8 @@
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "core/phrase.h"
+#include "core/program_version.h"
 
 namespace mevrano::cli {
 namespace {
@@ -23,6 +26,8 @@ constexpr std::string_view kProgram = "mevrano-convert";
 
 constexpr std::string_view kHelp =
     "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]\n"
+    "       mevrano-convert PHRASE...\n"
+    "       mevrano-convert --query [PHRASE...]\n"
     "       mevrano-convert --batch\n"
     "       mevrano-convert --list [CATEGORY]\n"
     "       mevrano-convert --help | --version\n"
@@ -32,6 +37,15 @@ constexpr std::string_view kHelp =
     "per line from standard input. CATEGORY is a code 1 to 39 or a caption (길이);\n"
     "FROM and TO are a unit name exactly as listed or a 0-based unit index.\n"
     "\n"
+    "-q, --query PHRASE...\n"
+    "          answers a typed phrase: a number, a unit and optionally a unit to\n"
+    "          convert to (\"3평 m²\", \"350F to C\", \"10 인치를 센티미터로\"), one line\n"
+    "          per answer, best first: VALUE FROM = RESULT TO<TAB>CATEGORY.\n"
+    "          Without PHRASE, reads one phrase a line from standard input and\n"
+    "          ends each phrase's answers with an empty line.\n"
+    "PHRASE... without --query is read as a phrase when the words are not a call\n"
+    "          of the first form: the first word is no category, or the first\n"
+    "          three do not name a category and two of its units.\n"
     "--batch   reads lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE from standard input;\n"
     "          VALUE is everything after the third tab.\n"
     "--list    lists the categories (code, caption, unit count), or with CATEGORY\n"
@@ -39,8 +53,9 @@ constexpr std::string_view kHelp =
     "\n"
     "An empty value gives an empty line; a value that does not convert gives\n"
     "\"error: \" and the error's message. The decimal mark is the locale's.\n"
-    "Exit status: 0 all converted, 1 some value failed, 2 bad arguments or lines,\n"
-    "3 reading the input or writing the output failed (the run stops there).\n";
+    "Exit status: 0 all converted, 1 some value failed, 2 bad arguments or lines\n"
+    "or a phrase not understood, 3 reading the input or writing the output failed\n"
+    "(the run stops there).\n";
 
 // Whole text as a non-negative decimal number, nothing else.
 std::optional<int> ParseIndex(std::string_view text) {
@@ -120,6 +135,106 @@ int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberM
     return exitCode;
 }
 
+// One line per answer; whether some value failed.
+bool WriteAnswers(const std::vector<PhraseAnswer>& answers, std::ostream& out) {
+    bool anyFailed = false;
+    for (const PhraseAnswer& answer : answers) {
+        out << PhraseAnswerLine(answer) << '\n';
+        CheckWritten(out);
+        anyFailed |= !answer.error.empty();
+    }
+    return anyFailed;
+}
+
+int AnswerQuery(std::string_view phrase, std::ostream& out, NumberMarks marks) {
+    return WriteAnswers(AnswerPhrase(phrase, marks), out) ? kExitValueFailed : kExitOk;
+}
+
+// One phrase a line; each phrase's answers, or its error, then an empty
+// line, so that a front end knows where the answers end.
+int AnswerQueryLines(std::istream& in, std::ostream& out, std::ostream& err, NumberMarks marks) {
+    int exitCode = kExitOk;
+    std::string line;
+    for (long long number = 1; std::getline(in, line); ++number) {
+        const std::string_view phrase = WithoutLineEnd(line);
+        try {
+            if (!phrase.empty() && AnswerQuery(phrase, out, marks) != kExitOk && exitCode == kExitOk)
+                exitCode = kExitValueFailed;
+        } catch (const PhraseError& e) {
+            out << "error: " << e.Message() << '\n';
+            err << kProgram << ": line " << number << ": " << EscapedForTerminal(e.Message()) << '\n';
+            exitCode = kExitUsage;
+        }
+        out << '\n';
+        CheckWritten(out);
+    }
+    CheckRead(in);
+    return exitCode;
+}
+
+std::string Joined(std::span<const std::string_view> words) {
+    std::string joined;
+    for (const std::string_view word : words) {
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
+bool NamesACategory(std::string_view word) {
+    const auto code = ParseIndex(word);
+    return FindCategoryCode(word) || (code && *code >= 1 && *code <= kCategoryCount);
+}
+
+// Words that start with a category are the first form of call, unless
+// they are three or more and the first three name no unit pair: those
+// calls fail today, and may be phrases ("5 inch cm").
+bool ReadsAsCall(std::span<const std::string_view> arguments) {
+    if (!NamesACategory(arguments[0])) return false;
+    if (arguments.size() < 3) return true;
+    try {
+        ResolveUnitPair(arguments[0], arguments[1], arguments[2]);
+        return true;
+    } catch (const UsageError&) {
+        return false;
+    }
+}
+
+// Why the words are not a call of the first form.
+UsageError CallError(std::span<const std::string_view> arguments) {
+    if (arguments.size() < 3) return UsageError("expected CATEGORY FROM TO [VALUE...] (see --help)");
+    try {
+        ResolveUnitPair(arguments[0], arguments[1], arguments[2]);
+    } catch (const UsageError& e) {
+        return e;
+    }
+    throw std::logic_error("the words name a unit pair");
+}
+
+bool StartsWithDigit(std::string_view word) { return !word.empty() && word[0] >= '0' && word[0] <= '9'; }
+
+// Words that are neither a call nor a phrase: the message of the reading
+// they look more like first, and the other's where it may help.
+int AnswerBareWords(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
+                    NumberMarks marks) {
+    try {
+        return AnswerQuery(Joined(arguments), out, marks);
+    } catch (const PhraseError& phraseError) {
+        const std::string phraseLine = EscapedForTerminal(phraseError.Message());
+        const std::string callLine = CallError(arguments).Diagnostic();
+        out.flush();
+        const bool phraseFirst = StartsWithDigit(arguments[0]) && !NamesACategory(arguments[0]);
+        if (phraseFirst) {
+            err << kProgram << ": " << phraseLine << '\n';
+            if (arguments.size() >= 3) err << kProgram << ": read as a call: " << callLine << '\n';
+        } else {
+            err << kProgram << ": " << callLine << '\n';
+            if (StartsWithDigit(arguments[0])) err << kProgram << ": read as a phrase: " << phraseLine << '\n';
+        }
+        return kExitUsage;
+    }
+}
+
 void ListCategories(std::ostream& out) {
     for (const Category& category : Categories())
         out << category.code << '\t' << category.caption << '\t' << category.units.size() << '\n';
@@ -139,7 +254,7 @@ int RunOption(std::span<const std::string_view> arguments, std::istream& in, std
         return kExitOk;
     }
     if (option == "--version") {
-        out << kProgram << ' ' << MEVRANO_VERSION << '\n';
+        out << kProgram << ' ' << kProgramVersion << '\n' << kVersionNotice;
         return kExitOk;
     }
     if (option == "--list" && extra == 0) {
@@ -153,6 +268,8 @@ int RunOption(std::span<const std::string_view> arguments, std::istream& in, std
     if (option == "--list") throw UsageError("--list takes at most one CATEGORY");
     if (option == "--batch" && extra == 0) return ConvertBatch(in, out, err, marks);
     if (option == "--batch") throw UsageError("--batch takes no arguments; it reads standard input");
+    if ((option == "--query" || option == "-q") && extra == 0) return AnswerQueryLines(in, out, err, marks);
+    if (option == "--query" || option == "-q") return AnswerQuery(Joined(arguments.subspan(1)), out, marks);
     throw UsageError("unknown option ", option, "");
 }
 
@@ -233,6 +350,8 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
             throw UsageError("missing arguments (see --help)");
         if (arguments[0].starts_with("-"))
             exitCode = RunOption(arguments, in, out, err, marks);
+        else if (!ReadsAsCall(arguments))
+            exitCode = AnswerBareWords(arguments, out, err, marks);
         else if (arguments.size() < 3)
             throw UsageError("expected CATEGORY FROM TO [VALUE...] (see --help)");
         else
@@ -242,6 +361,10 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
     } catch (const UsageError& e) {
         out.flush();
         err << kProgram << ": " << e.Diagnostic() << '\n';
+        return kExitUsage;
+    } catch (const PhraseError& e) {
+        out.flush();
+        err << kProgram << ": " << EscapedForTerminal(e.Message()) << '\n';
         return kExitUsage;
     } catch (const InputOutputError& e) {
         out.flush();  // the lines answered before a failed read

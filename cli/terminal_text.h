@@ -19,4 +19,8 @@ inline constexpr std::size_t kQuotedPrefixBytes = 40;
 // followed by its length: 'abc…' (10485760 bytes).
 std::string QuotedForTerminal(std::string_view text);
 
+// The whole text, escaped as above but neither quoted nor cut: for messages
+// that already quote the user's words and are short by construction.
+std::string EscapedForTerminal(std::string_view text);
+
 }  // namespace mevrano::cli

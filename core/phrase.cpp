@@ -58,6 +58,9 @@ bool IsSeparator(std::string_view word) { return IsConnector(word) || IsFiller(w
 
 // The connector sign that starts the text there, if any.
 std::string_view ConnectorSignAt(std::string_view text, std::size_t offset) {
+    // Every sign starts with one of these bytes ("→" and "⇒" with 0xE2).
+    constexpr std::string_view kFirstBytes = "-=>\xE2";
+    if (kFirstBytes.find(text[offset]) == std::string_view::npos) return {};
     for (const std::string_view sign : PhraseConnectorSigns)
         if (text.substr(offset).starts_with(sign)) return sign;
     return {};
@@ -469,9 +472,11 @@ std::string FailureMessage(const Reading& r, NumberMarks marks) {
 
 class Answers {
 public:
-    Answers(const Reading& reading, NumberMarks marks)
+    Answers(const Reading& reading, NumberMarks marks, std::size_t count)
         : value_(reading.number), input_(InputText(reading.number, marks)),
-          number_(TryParseNumber(input_, marks)), marks_(marks) {}
+          number_(TryParseNumber(input_, marks)), marks_(marks) {
+        answers_.reserve(count);
+    }
 
     void Add(const Category& category, int from, int to) {
         PhraseAnswer& answer = answers_.emplace_back(PhraseAnswer{&category, from, to, std::string(value_), {}, {}});
@@ -508,17 +513,25 @@ private:
     std::vector<PhraseAnswer> answers_;
 };
 
-std::vector<PhraseAnswer> AnswersOf(const Reading& reading, NumberMarks marks) {
-    Answers answers(reading, marks);
+// Calls `add` with each unit pair the reading answers, best first.
+template <class Add>
+void ForEachPair(const Reading& reading, Add add) {
     for (const UnitReading& from : reading.from) {
         if (!reading.hasTarget) {
             for (const int to : UnitNameIndex::Shared().DefaultTargets(*from.category))
-                if (to != from.index) answers.Add(*from.category, from.index, to);
+                if (to != from.index) add(*from.category, from.index, to);
             continue;
         }
         for (const UnitReading& to : reading.to)
-            if (to.category == from.category) answers.Add(*from.category, from.index, to.index);
+            if (to.category == from.category) add(*from.category, from.index, to.index);
     }
+}
+
+std::vector<PhraseAnswer> AnswersOf(const Reading& reading, NumberMarks marks) {
+    std::size_t count = 0;
+    ForEachPair(reading, [&](const Category&, int, int) { ++count; });
+    Answers answers(reading, marks, count);
+    ForEachPair(reading, [&](const Category& category, int from, int to) { answers.Add(category, from, to); });
     return answers.Take();
 }
 

@@ -4,10 +4,10 @@
 #include "core/unit_names.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <stdexcept>
 #include <tuple>
-#include <type_traits>
 
 #include "core/utf8_text.h"
 #include "tables/unit_aliases.h"
@@ -61,35 +61,50 @@ char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 // Names up to this many characters are compared for suggestions.
 constexpr std::size_t kLongestSuggestible = 48;
-using CodePoints = std::array<char32_t, kLongestSuggestible>;
 
-// The characters of a text; nothing for a longer one.
-std::optional<std::pair<CodePoints, std::size_t>> Characters(std::string_view text) {
-    CodePoints codes{};
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) {
-        if (count == kLongestSuggestible) return std::nullopt;
-        const Utf8Character c = Utf8At(text, i);
-        codes[count] = c.code;
-        i += c.length;
-    }
-    return std::pair{codes, count};
-}
-
-// Levenshtein distance, one row at a time.
-std::size_t EditDistance(const char32_t* a, std::size_t m, const char32_t* b, std::size_t n) {
+// Levenshtein distance, one row at a time; anything over `limit` comes back
+// as limit + 1, as soon as a row shows it.
+std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::size_t limit) {
     std::array<std::size_t, kLongestSuggestible + 1> row;
-    for (std::size_t j = 0; j <= n; ++j) row[j] = j;
-    for (std::size_t i = 1; i <= m; ++i) {
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
         std::size_t diagonal = row[0];
         row[0] = i;
-        for (std::size_t j = 1; j <= n; ++j) {
+        std::size_t rowBest = row[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
             row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diagonal = above;
+            rowBest = std::min(rowBest, row[j]);
         }
+        if (rowBest > limit) return limit + 1;
     }
-    return row[n];
+    return std::min(row[b.size()], limit + 1);
+}
+
+// A bit for each character, folded modulo 64: a character of one name
+// whose bit the other name lacks costs at least one edit.
+std::uint64_t CharacterSet(std::u32string_view characters) {
+    std::uint64_t set = 0;
+    for (const char32_t c : characters) set |= std::uint64_t{1} << (c % 64);
+    return set;
+}
+
+// The least edit distance the two character sets allow.
+std::size_t LeastDistance(std::uint64_t a, std::uint64_t b) {
+    return static_cast<std::size_t>(std::max(std::popcount(a & ~b), std::popcount(b & ~a)));
+}
+
+// The characters of a text, appended; false for a text too long to compare.
+bool AppendCharacters(std::string_view text, std::u32string& out) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        if (count == kLongestSuggestible) return false;
+        const Utf8Character c = Utf8At(text, i);
+        out += c.code;
+        i += c.length;
+    }
+    return true;
 }
 
 // How far a name of that many characters may be from the one meant: short
@@ -142,7 +157,12 @@ void UnitNameIndex::Add(std::string_view text, const Category& category, int ind
     const auto at = static_cast<std::uint32_t>(keys_.size());
     keys_ += folded.lowered();
     keys_ += folded.exact();
-    entries_.push_back({at, static_cast<std::uint32_t>(folded.lowered().size()), &category, index,
+    std::u32string characters;
+    if (!AppendCharacters(folded.lowered(), characters)) characters.clear();
+    const auto charactersAt = static_cast<std::uint32_t>(characters_.size());
+    characters_.insert(characters_.end(), characters.begin(), characters.end());
+    entries_.push_back({at, static_cast<std::uint32_t>(folded.lowered().size()), charactersAt,
+                        static_cast<std::uint32_t>(characters.size()), CharacterSet(characters), &category, index,
                         ranks[category.code], catalogueName, caseMatters});
 }
 
@@ -177,6 +197,11 @@ UnitNameIndex::UnitNameIndex() {
     std::sort(entries_.begin(), entries_.end(),
               [&](const Entry& a, const Entry& b) { return order(a) < order(b); });
     MarkCaseCollisions();
+    byLowered_.reserve(entries_.size());
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        const auto [place, added] = byLowered_.try_emplace(Lowered(entries_[i]), i, i + 1);
+        if (!added) place->second.second = i + 1;
+    }
 }
 
 // Within one lowered key: a catalogue name takes the letter case of an
@@ -217,40 +242,36 @@ UnitReadings UnitNameIndex::Read(const FoldedName& name) const {
 
 UnitReadings UnitNameIndex::Read(std::string_view exact, std::string_view lowered) const {
     UnitReadings readings;
-    const auto [first, last] = std::equal_range(
-        entries_.begin(), entries_.end(), lowered,
-        [this](const auto& a, const auto& b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Entry>)
-                return Lowered(a) < b;
-            else
-                return a < Lowered(b);
-        });
-    for (auto e = first; e != last; ++e) {
-        if (e->caseMatters && Exact(*e) != exact) continue;
+    const auto found = byLowered_.find(lowered);
+    if (found == byLowered_.end()) return readings;
+    const auto [first, end] = found->second;
+    for (std::uint32_t i = first; i < end; ++i) {
+        const Entry& e = entries_[i];
+        if (e.caseMatters && Exact(e) != exact) continue;
         // The first name of each category wins: a catalogue name sorts
         // before the aliases of its key.
-        if (readings.Has(*e->category)) continue;
-        readings.Add({e->category, e->index});
+        if (readings.Has(*e.category)) continue;
+        readings.Add({e.category, e.index});
     }
     return readings;
 }
 
 std::optional<std::string_view> UnitNameIndex::Nearest(std::string_view name) const {
     const FoldedName folded(name);
-    const auto typed = Characters(folded.lowered());
-    if (folded.tooLong() || !typed || typed->second == 0) return std::nullopt;
-    const std::size_t allowance = SlipAllowance(typed->second);
+    std::u32string typed;
+    if (folded.tooLong() || !AppendCharacters(folded.lowered(), typed) || typed.empty()) return std::nullopt;
+    const std::size_t allowance = SlipAllowance(typed.size());
+    const std::uint64_t typedSet = CharacterSet(typed);
     const Entry* best = nullptr;
-    auto bestScore = std::tuple(std::numeric_limits<std::size_t>::max(), 0, false);
+    auto bestScore = std::tuple(allowance + 1, 0, false);
     for (const Entry& entry : entries_) {
-        const auto candidate = Characters(Lowered(entry));
-        if (!candidate) continue;
-        const std::size_t m = typed->second, n = candidate->second;
-        if ((m > n ? m - n : n - m) > allowance) continue;
-        const std::size_t distance =
-            EditDistance(typed->first.data(), m, candidate->first.data(), n);
-        const auto score = std::tuple(distance, entry.rank, !entry.catalogueName);
-        if (distance <= allowance && score < bestScore) {
+        const std::u32string_view candidate(characters_.data() + entry.charactersAt, entry.characterCount);
+        if (candidate.empty()) continue;
+        const std::size_t m = typed.size(), n = candidate.size();
+        if ((m > n ? m - n : n - m) > allowance || LeastDistance(typedSet, entry.characterSet) > allowance)
+            continue;
+        const auto score = std::tuple(EditDistance(typed, candidate, allowance), entry.rank, !entry.catalogueName);
+        if (score < bestScore) {
             bestScore = score;
             best = &entry;
         }

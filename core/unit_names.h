@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/catalogue.h"
@@ -92,6 +94,9 @@ private:
     struct Entry {
         std::uint32_t at;  // where its keys start in keys_: lowered, then exact
         std::uint32_t length;
+        std::uint32_t charactersAt;  // its lowered key's characters in characters_
+        std::uint32_t characterCount;
+        std::uint64_t characterSet;  // one bit per character, folded modulo 64
         const Category* category;
         int index;
         int rank;  // the category's place in the reading order
@@ -108,7 +113,10 @@ private:
     }
 
     std::string keys_;  // every entry's two keys, back to back
+    std::vector<char32_t> characters_;  // every lowered key decoded, for suggestions
     std::vector<Entry> entries_;  // sorted by lowered key, then best first
+    // Where each lowered key's entries lie in entries_: first and end.
+    std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>> byLowered_;
     std::array<std::vector<int>, kCategoryCount + 1> defaultTargets_;
 };
 

@@ -13,7 +13,7 @@ seconds=${1:?usage: fuzz/run_all.sh SECONDS [TARGET...]}
 shift
 cd "$(dirname "$0")/.."
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text_fuzz batch_reader_fuzz jump_macro_fuzz meminfo_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text_fuzz phrase_fuzz batch_reader_fuzz jump_macro_fuzz meminfo_fuzz)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMEVRANO_BUILD_FUZZ=ON -DMEVRANO_BUILD_UI=ON -DMEVRANO_BUILD_TESTS=OFF \
@@ -22,7 +22,8 @@ nice -n 19 cmake --build build-fuzz --target "${targets[@]}" -j2
 
 # Long enough for texts whose error message passes the 4096-byte limit, and
 # for batch files of many lines or one huge line.
-declare -A max_len=([number_text_fuzz]=5000 [batch_reader_fuzz]=20000
+# Phrases a little over the length the reader reads, to reach its refusal.
+declare -A max_len=([number_text_fuzz]=5000 [phrase_fuzz]=300 [batch_reader_fuzz]=20000
                     [jump_macro_fuzz]=600 [meminfo_fuzz]=4000)
 status=0
 for target in "${targets[@]}"; do

@@ -135,8 +135,8 @@ constexpr UnitAlias FlowAliases[] = {
     {"L/day", "liter/day"}, {"l/d", "liter/day"}, {"L/h", "liter/hr"}, {"L/hr", "liter/hr"},
     {"lph", "liter/hr"}, {"L/min", "liter/min"}, {"lpm", "liter/min"}, {"L/s", "liter/sec"},
     {"L/sec", "liter/sec"}, {"lps", "liter/sec"},
-    {"m3/d", "m³/day"}, {"CMD", "m³/day"}, {"m3/h", "m³/hr"}, {"CMH", "m³/hr"},
-    {"CMM", "m³/min"}, {"m3/s", "m³/sec"}, {"CMS", "m³/sec", Exact},
+    {"m3/d", "m³/day"}, {"CMD", "m³/day", Exact}, {"m3/h", "m³/hr"}, {"CMH", "m³/hr", Exact},
+    {"CMM", "m³/min", Exact}, {"m3/s", "m³/sec"}, {"CMS", "m³/sec", Exact},
     {"yd3/h", "yard³/hr"}, {"yd3/min", "yard³/min"}, {"yd3/s", "yard³/sec"},
     {"bbl/hr", "bbl/h"}, {"bbl/d", "bbl/day"}, {"bpd", "bbl/day"},
 };

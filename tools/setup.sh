@@ -11,11 +11,11 @@ packages=(
   fonts-noto-cjk fonts-unfonts-core
   openbox dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   locales
-  xvfb xauth x11-utils x11-apps netpbm xdotool
+  xvfb xauth x11-utils x11-apps netpbm xdotool python3-tk
   clang libclang-rt-14-dev
   librsvg2-bin desktop-file-utils appstream man-db groff bash-completion
   qt6-wayland weston dpkg-dev lintian
-  time
+  time reuse diffoscope-minimal
 )
 missing=()
 for p in "${packages[@]}"; do

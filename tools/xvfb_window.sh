@@ -4,7 +4,8 @@
 # program in a private virtual X display with no window manager.
 #
 #   xvfb_start               starts Xvfb, exports DISPLAY; sets xvfb_tmp
-#   xvfb_run_program PROGRAM starts it in the background; sets app_pid
+#   xvfb_run_program PROGRAM [ARGUMENT...]
+#                            starts it in the background; sets app_pid
 #   xvfb_wait_for_window     waits for the main window to map, gives it the
 #                            keyboard as a window manager would; sets window
 #   xvfb_stop                ends what these started (install as EXIT trap)
@@ -32,7 +33,7 @@ xvfb_start() {
 }
 
 xvfb_run_program() {
-  "$1" >"$xvfb_tmp/program.log" 2>&1 &
+  "$@" >"$xvfb_tmp/program.log" 2>&1 &
   app_pid=$!
 }
 

@@ -21,6 +21,7 @@
 
 #include "core/conversion.h"
 #include "core/number_text.h"
+#include "core/phrase.h"
 #include "ui/app_shell.h"
 #include "ui/aux_commands.h"
 #include "ui/fonts.h"
@@ -274,6 +275,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
         activated_ = true;
         Guarded(this, [this] { FormActivate(); });
+        if (!startPhrase_.isEmpty()) Guarded(this, [this] { OpenPhrase(startPhrase_); });
     }
 }
 
@@ -371,6 +373,20 @@ void TForm1::N5Click() {
 
 void TForm1::BtnExitClick() {
     close();
+}
+
+// Each step goes the way the user's own would: the category button's click,
+// the two units chosen, the value typed and Enter pressed.
+void TForm1::OpenPhrase(const QString& phrase) {
+    const std::vector<PhraseAnswer> answers = AnswerPhrase(phrase.toStdString(), Marks());
+    const PhraseAnswer& answer = answers.front();
+    CategoryButton(answer.category->code)->click();
+    for (const auto& [list, row] : {std::pair{ListBox1, answer.from}, std::pair{ListBox2, answer.to}}) {
+        list->setCurrentRow(row);
+        ListBox1Click();
+    }
+    Edit1->setText(QString::fromStdString(PhraseInputText(answer, Marks())));
+    Edit1KeyPress(QChar(u'\r'));
 }
 
 // ---- helpers --------------------------------------------------------------

@@ -107,6 +107,12 @@ public:
     explicit TForm1(FormServices services, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // A typed phrase ("3평 m²") the window opens on: right after its first
+    // activation it is converted as a user would, by the category's button,
+    // the two units and the value entered in the input box. A phrase not
+    // understood shows the error box over the window as it starts.
+    void SetStartPhrase(const QString& phrase) { startPhrase_ = phrase; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -150,6 +156,7 @@ private:
     void N3Click();
     void N5Click();
     void BtnExitClick();
+    void OpenPhrase(const QString& phrase);  // the first answer, done by hand
 
     void ListBoxInit(std::span<const UnitRow> units, int highestIndex, const QString& caption);
     // An empty input empties the output and gives false; otherwise the text
@@ -167,6 +174,7 @@ private:
     FormServices services_;
     bool activated_ = false;
     bool centred_ = false;  // centred when first shown only
+    QString startPhrase_;
     QPointer<QWidget> focusNow_;  // the application's focus widget, as last announced
     QMetaObject::Connection focusWatch_;
 };

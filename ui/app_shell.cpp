@@ -40,6 +40,27 @@ QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir
     return QDir::cleanPath(QDir(base).filePath(installedHelpFromBinDir));
 }
 
+namespace {
+
+bool IsOption(const QString& word) {
+    if (!word.startsWith(QLatin1Char('-')) || word.size() == 1) return word == QStringLiteral("-");
+    const QChar next = word.at(1);
+    return !next.isDigit() && next != QLatin1Char('.');
+}
+
+}  // namespace
+
+QString PhraseFromArguments(const QStringList& arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--query") || arguments[i] == QStringLiteral("-q"))
+            return arguments.mid(i + 1).join(QLatin1Char(' '));
+    }
+    QStringList words;
+    for (const QString& word : arguments)
+        if (!IsOption(word)) words << word;
+    return words.join(QLatin1Char(' '));
+}
+
 bool DisplayAvailable() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

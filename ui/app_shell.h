@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "core/errors.h"
 #include "core/number_marks.h"
@@ -32,6 +33,13 @@ QString ApplicationTitle(const QString& executablePath);
 // installed tree works wherever its prefix is and wherever it is moved.
 QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir,
                      const QString& buildTreeHelpFile, const QString& installedHelpFromBinDir);
+
+// The phrase the window is to open on, from the arguments after the
+// program's name (Qt's own already taken out): the words after --query or
+// -q, or else every word that is no option, joined by blanks. A word is an
+// option when it starts with "-" and no digit or "." follows ("-40" is a
+// number). Empty when there is none: the window starts as it always has.
+QString PhraseFromArguments(const QStringList& arguments);
 
 // True when Qt has a display to open: an X or Wayland display, or a platform
 // named explicitly.

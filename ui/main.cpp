@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "core/number_marks.h"
+#include "core/program_version.h"
 #include "ui/Unit1.h"
 #include "ui/app_shell.h"
 #include "ui/fonts.h"
@@ -33,14 +34,18 @@ QString HelpFile(const char* argv0) {
 
 void PrintUsage(const QString& helpFile) {
     std::printf(
-        "Usage: mevrano [--help | --version]\n"
+        "Usage: mevrano [--query PHRASE... | PHRASE...]\n"
+        "       mevrano --help | --version\n"
         "\n"
         "Opens the window of Mevrano, the unit converter (단위 환산기): pick a quantity,\n"
         "a unit to convert from and one to convert to, and type a number.\n"
-        "Any other argument is ignored.\n"
         "\n"
-        "  -h, --help     print this text and exit\n"
-        "      --version  print the version and exit\n"
+        "  -q, --query PHRASE...  open the window on a typed conversion (\"3평 m²\",\n"
+        "                         \"350F to C\"), as if done by hand; words that are\n"
+        "                         no option are read the same way\n"
+        "  -h, --help             print this text and exit\n"
+        "      --version          print the version and exit\n"
+        "Any other option is ignored.\n"
         "\n"
         "Help file: %s\n"
         "mevrano-convert(1) gives the same conversions to scripts.\n",
@@ -58,7 +63,7 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("mevrano %s\n", MEVRANO_VERSION);
+            std::printf("mevrano %s\n%s", kProgramVersion, kVersionNotice);
             return 0;
         }
     }
@@ -83,6 +88,7 @@ int main(int argc, char* argv[]) {
     FormServices services = DefaultServices(HelpFile(argv[0]));
     services.marks = &marks;
     TForm1 Form1(services);
+    Form1.SetStartPhrase(PhraseFromArguments(QCoreApplication::arguments().mid(1)));
     Form1.show();
     return QApplication::exec();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "core/program_version.h"
 
 namespace {
 
@@ -160,7 +161,66 @@ TEST(ConverterProcess, ListsAndHelps) {
         {"help names batch", {"--help"}, "", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE", 0, "", true},
         {"help names every exit status", {"--help"}, "", "3 reading the input or writing the output failed",
          0, "", true},
-        {"version", {"--version"}, "", "mevrano-convert " MEVRANO_VERSION "\n", 0},
+        {"version", {"--version"}, "", std::string("mevrano-convert ") + mevrano::kProgramVersion + "\n" + mevrano::kVersionNotice, 0},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(ConverterProcess, AnswersPhrases) {
+    const Case cases[] = {
+        {"--query", {"--query", "3평 m²"}, "", "3 평 = 9.917355 m²\t면적\n", 0},
+        {"-q", {"-q", "350F = C"}, "", "350 화씨[F] = 176.6667 섭씨[C]\t온도\n", 0},
+        {"the words after -q are one phrase", {"-q", "100", "lbs", "to", "kg"}, "",
+         "100 파운드 = 45.35924 kg\t질량\n", 0},
+        {"Korean with particles", {"-q", "10 인치를 센티미터로"}, "", "10 inch = 25.4 cm\t길이\n", 0},
+        {"every reading, most common first", {"-q", "5 분 to 초"}, "",
+         "5 분 = 300 초\t시간\n5 분 = 300 초\t각\n", 0},
+        {"no target", {"-q", "350F"}, "", "350 화씨[F] = 176.6667 섭씨[C]\t온도\n350 화씨[F] = 449.6667 절대[K]\t온도\n",
+         0, "", true},
+        {"a value that fails", {"-q", "1e4932 km to nm"}, "",
+         "1e4932 km in nm: error: Floating point overflow.\t길이\n", 1},
+        {"a word that is no unit", {"-q", "5 floops to m"}, "", "", 2,
+         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n"},
+        {"units of different things", {"-q", "1 inch to kg"}, "", "", 2,
+         "mevrano-convert: \"inch\" (길이) and \"kg\" (질량) measure different things\n"},
+        {"control characters are escaped", {"-q", "5 \x1b[2J"}, "", "", 2, "no unit named \"\\x1b[2J\""},
+        {"the locale's marks", {"-q", "1,5 m to cm"}, "", "1,5 meter = 150 cm\t길이\n", 0, "", false,
+         kCommaLocale},
+        {"grouping where the mark is a point", {"-q", "1,000 m in km"}, "", "1,000 meter = 1 km\t길이\n", 0},
+        {"help names the phrase forms", {"--help"}, "", "mevrano-convert --query [PHRASE...]", 0, "", true},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(ConverterProcess, ReadsBareWordsAsAPhraseOnlyWhereTheyAreNoCall) {
+    const Case cases[] = {
+        {"first word no category", {"3평", "m²"}, "", "3 평 = 9.917355 m²\t면적\n", 0},
+        {"a number past the codes", {"100", "lbs", "kg"}, "", "100 파운드 = 45.35924 kg\t질량\n", 0},
+        {"a code whose category lacks the units", {"5", "inch", "cm"}, "", "5 inch = 12.7 cm\t길이\n", 0},
+        {"a call that works keeps its meaning", {"3", "cc", "ml"}, "2\n", "2\n", 0},
+        {"a code and one word stays a call", {"1", "inch"}, "", "", 2, "expected CATEGORY FROM TO"},
+        {"neither: the phrase's message first", {"100", "floops", "kg"}, "", "", 2,
+         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n"
+         "mevrano-convert: read as a call: unknown category '100'"},
+        {"neither: the call's message first", {"5", "inch", "cmm"}, "", "", 2,
+         "mevrano-convert: unknown unit 'inch' in category 시간 (see --list 5)\n"
+         "mevrano-convert: read as a phrase: no unit named \"cmm\""},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+TEST(ConverterProcess, QueryWithoutAPhraseAnswersOnePhraseALine) {
+    const Case cases[] = {
+        {"answers, then an empty line each", {"--query"}, "1 inch in cm\n3 C to F\n",
+         "1 inch = 2.54 cm\t길이\n\n3 섭씨[C] = 37.4 화씨[F]\t온도\n\n", 0},
+        {"an empty line gets only its empty line", {"--query"}, "\n1 inch in cm\r\n",
+         "\n1 inch = 2.54 cm\t길이\n\n", 0},
+        {"a phrase not understood", {"-q"}, "1 floops\n1 inch in cm\n",
+         "error: no unit named \"floops\"; did you mean \"feet\"?\n\n1 inch = 2.54 cm\t길이\n\n", 2,
+         "mevrano-convert: line 1: no unit named \"floops\""},
+        {"a value that fails", {"--query"}, "1e4932 km to nm\n1 inch in cm\n",
+         "1e4932 km in nm: error: Floating point overflow.\t길이\n\n1 inch = 2.54 cm\t길이\n\n", 1},
+        {"no input, no output", {"--query"}, "", "", 0},
     };
     for (const Case& c : cases) Check(c);
 }

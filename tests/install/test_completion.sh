@@ -29,7 +29,8 @@ complete_words() {
 }
 
 p=$program
-complete_words '--batch|--list|--help|--version' "$p" -
+complete_words '--query|--batch|--list|--help|--version' "$p" -
+complete_words '--query' "$p" --q
 complete_words '--list' "$p" --l
 complete_words '' "$p" --x
 complete_words '온도' "$p" 온
@@ -40,6 +41,8 @@ complete_words '열유속|열전도율|열발생율|열전달율|열용량' "$p"
 complete_words '온도' "$p" --list 온
 complete_words '' "$p" --list 온도 ''
 complete_words '' "$p" --batch ''
+complete_words '' "$p" --query 3평 ''
+complete_words '' "$p" -q ''
 complete_words '' "$p" --help ''
 # Units of the category on the line, named as listed, quoted for the shell.
 complete_words '섭씨\[C\]|화씨\[F\]|절대\[K\]|랭킨\[R\]' "$p" 온도 ''

@@ -90,7 +90,7 @@ for place in prefix moved; do
   [[ $help == "$prefix/share/mevrano/mevrano-help.html" ]] || fail "$place: help file '$help'"
   [[ -f $help ]] || fail "$place: help file '$help' does not exist"
 done
-got=$("$prefix/bin/mevrano" --version)
+got=$("$prefix/bin/mevrano" --version | head -n1)
 [[ $got == "mevrano $version" ]] || fail "--version gave '$got'"
 
 # bash-completion finds the completion under the prefix once the prefix's
@@ -121,6 +121,8 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
   fail "metainfo launchable is not $app_id.desktop"
 newest=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [[ $newest == "$version" ]] || fail "metainfo's newest release is '$newest', the program is $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+  fail "metainfo does not give the program's licence, GPL-3.0-or-later"
 
 ((failures == 0)) && echo "installed under $prefix and moved: converter, help file, completion, desktop files, search service files all right"
 exit $((failures > 0))

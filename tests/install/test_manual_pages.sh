@@ -14,7 +14,7 @@ for page in "$@"; do
   [[ -z $warnings ]] || { echo "FAIL: groff $page: $warnings" >&2; failures=$((failures + 1)); }
   # Every section a manual of a command is looked up for.
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
-  for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES "SEE ALSO"; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES COPYRIGHT "SEE ALSO"; do
     grep -q "^$section\$" <<<"$text" || { echo "FAIL: $page has no $section" >&2; failures=$((failures + 1)); }
   done
   grep -q '@[A-Z_]*@' "$page" && { echo "FAIL: $page has unfilled @NAMES@" >&2; failures=$((failures + 1)); }

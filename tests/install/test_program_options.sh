@@ -19,13 +19,14 @@ while IFS='|' read -r environment arguments status pattern; do
     offscreen) env=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen) ;;
   esac
   read -ra args <<<"$arguments"
+  pattern=${pattern//\\n/$'\n'}  # "\n" in a pattern stands for a line break
   got_status=0
   out=$("${env[@]}" timeout 20 "$program" "${args[@]}" 2>/dev/null) || got_status=$?
   [[ $got_status == "$status" ]] || fail "$environment $arguments: status $got_status, expected $status"
   [[ $out =~ $pattern ]] || fail "$environment $arguments: output does not match /$pattern/: $out"
 done <<EOT
-none|--version|0|^mevrano $version_re$
-offscreen|--version|0|^mevrano $version_re$
+none|--version|0|^mevrano $version_re\nCopyright \(C\) [0-9]+ .*\nLicense GPLv3\+: .*\nThis is free software.*\nThere is NO WARRANTY
+offscreen|--version|0|^mevrano $version_re\n
 none|--help|0|^Usage: mevrano .*--version.*Help file: /.*mevrano-help\.html
 offscreen|-h|0|^Usage: mevrano
 none|--bogus --help|0|^Usage: mevrano

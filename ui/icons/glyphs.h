@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own pictures, drawn in ui/icons (tools/draw_icons.py).
 #pragma once
 

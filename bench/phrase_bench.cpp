@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reading and answering one typed phrase, and building the name index the
+// reader uses. Each case also counts the allocations one phrase costs.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "core/phrase.h"
+#include "core/unit_names.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Phrases as people type them: one target, a few words each.
+constexpr std::string_view kTypical[] = {
+    "3평 m²", "100 lbs to kg", "350F = C", "10 인치를 센티미터로", "1 acre in m2", "60 mph to km/h",
+};
+
+// The costliest found: names of four words with particles and fillers, a
+// grouped number with an exponent, many readings answered in many units, and
+// a phrase refused after every split was tried.
+constexpr std::string_view kWorst[] = {
+    "-1,234,567.891e-3 degrees fahrenheit를 몇 degrees celsius으로 변환",
+    "12 US fluid ounces into UK fluid ounces",
+    "100 C",
+    "5 분",
+    "5 floops to m",
+};
+
+void Answer(benchmark::State& state, std::span<const std::string_view> phrases) {
+    mevrano::UnitNameIndex::Shared();
+    std::size_t i = 0, answers = 0;
+    const long long before = allocations;
+    for (auto _ : state) {
+        std::vector<mevrano::PhraseAnswer> result = mevrano::TryAnswerPhrase(phrases[i]);
+        answers += result.size();
+        benchmark::DoNotOptimize(result);
+        i = (i + 1) % phrases.size();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocs/phrase"] = static_cast<double>(allocations - before) / iterations;
+    state.counters["answers/phrase"] = static_cast<double>(answers) / iterations;
+}
+
+void AnswerTypicalPhrase(benchmark::State& state) { Answer(state, kTypical); }
+BENCHMARK(AnswerTypicalPhrase);
+
+void AnswerWorstPhrases(benchmark::State& state) { Answer(state, kWorst); }
+BENCHMARK(AnswerWorstPhrases);
+
+// Each worst phrase alone.
+void AnswerOneWorstPhrase(benchmark::State& state) {
+    Answer(state, std::span(kWorst).subspan(static_cast<std::size_t>(state.range(0)), 1));
+}
+BENCHMARK(AnswerOneWorstPhrase)->DenseRange(0, std::size(kWorst) - 1);
+
+// What TryAnswerPhrase costs a desktop search for text that is no phrase.
+void RefuseNonPhrase(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(mevrano::TryAnswerPhrase("firefox"));
+}
+BENCHMARK(RefuseNonPhrase);
+
+void BuildAliasIndex(benchmark::State& state) {
+    for (auto _ : state) {
+        mevrano::UnitNameIndex index;
+        benchmark::DoNotOptimize(index.size());
+    }
+    state.counters["names"] = static_cast<double>(mevrano::UnitNameIndex::Shared().size());
+}
+BENCHMARK(BuildAliasIndex)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
