@@ -11,6 +11,10 @@
 namespace mevrano {
 namespace {
 
+// The shell asks for the few rows it shows; a longer list is no real
+// request and is answered only this far.
+constexpr qsizetype kMetasLimit = 100;
+
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -44,7 +48,7 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
         "GetResultMetas",
         [&] {
             QList<QVariantMap> metas;
-            for (const QString& id : identifiers) {
+            for (const QString& id : identifiers.mid(0, kMetasLimit)) {
                 const std::optional<LauncherAnswer> answer = service_.Find(id);
                 if (!answer) continue;
                 QVariantMap meta{

@@ -71,7 +71,8 @@ int main(int argc, char* argv[]) {
     }
 
     SearchService service(LoadNumberMarks(), IdleMilliseconds(),
-                          WindowProgramBeside(QCoreApplication::applicationDirPath()));
+                          WindowProgramFrom(QCoreApplication::applicationDirPath(),
+                                            QStringLiteral(MEVRANO_WINDOW_FROM_SEARCH)));
     GnomeSearchProvider::RegisterTypes();
     KRunnerRunner::RegisterTypes();
     QObject gnomeObject, runnerObject;

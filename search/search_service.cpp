@@ -85,9 +85,9 @@ bool SearchService::OpenPlainWindow() {
     return QProcess::startDetached(windowProgram_, {}, QDir::homePath());
 }
 
-QString WindowProgramBeside(const QString& serviceFolder) {
-    const QFileInfo beside(QDir(serviceFolder).filePath(QStringLiteral("mevrano")));
-    if (beside.isFile() && beside.isExecutable()) return beside.absoluteFilePath();
+QString WindowProgramFrom(const QString& serviceFolder, const QString& relativePath) {
+    const QFileInfo installed(QDir(serviceFolder).filePath(relativePath));
+    if (installed.isFile() && installed.isExecutable()) return installed.canonicalFilePath();
     return QStringLiteral("mevrano");
 }
 

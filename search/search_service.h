@@ -67,9 +67,9 @@ private:
     QHash<QString, LauncherAnswer> recent_;
 };
 
-// The window program: beside this one when it is there (an installed tree),
-// otherwise found on PATH.
-QString WindowProgramBeside(const QString& serviceFolder);
+// The window program: at `relativePath` from the service's folder when it
+// is there (an installed tree), otherwise found on PATH.
+QString WindowProgramFrom(const QString& serviceFolder, const QString& relativePath);
 
 // The arguments that open the window on one conversion.
 QStringList WindowArguments(const AnswerKey& key);

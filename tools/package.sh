@@ -51,7 +51,9 @@ deb=$out/mevrano_${version}_$arch.deb
 rm -rf "$pkg"
 DESTDIR=$stage cmake --install "$build" >/dev/null
 # What Debian's own build helpers would do to the installed tree.
-strip --strip-unneeded --remove-section=.comment --remove-section=.note "$stage"/usr/bin/*
+# The programs: those on PATH and the search service the session bus starts.
+programs=("$stage"/usr/bin/* "$stage"/usr/libexec/*)
+strip --strip-unneeded --remove-section=.comment --remove-section=.note "${programs[@]}"
 gzip -9n "$stage"/usr/share/man/man1/*.1
 doc=$stage/usr/share/doc/mevrano
 install -d "$doc"
@@ -61,7 +63,7 @@ gzip -9nc packaging/changelog >"$doc/changelog.gz"
 gzip -9nc NEWS >"$doc/NEWS.gz"
 find "$stage" -type d -exec chmod 0755 {} +
 find "$stage" -type f -exec chmod 0644 {} +
-chmod 0755 "$stage"/usr/bin/*
+chmod 0755 "${programs[@]}"
 # Installed-Size as dpkg counts it, from the files' sizes rather than the
 # blocks a file system happens to give them.
 installed_size=$(find "$stage" -path "$stage/DEBIAN" -prune -o -type f -printf '%s\n' |
@@ -69,7 +71,8 @@ installed_size=$(find "$stage" -path "$stage/DEBIAN" -prune -o -type f -printf '
 
 install -d "$stage/DEBIAN"
 printf 'Source: mevrano\n\nPackage: mevrano\nArchitecture: any\n' >"$pkg/debian/control"
-depends=$(cd "$pkg" && dpkg-shlibdeps -O debian/mevrano/usr/bin/* | sed -n 's/^shlibs:Depends=//p')
+depends=$(cd "$pkg" && dpkg-shlibdeps -O debian/mevrano/usr/bin/* debian/mevrano/usr/libexec/* |
+  sed -n 's/^shlibs:Depends=//p')
 
 cat >"$stage/DEBIAN/control" <<CONTROL
 Package: mevrano

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-nanum-coding fontconfig
   fonts-noto-cjk fonts-unfonts-core
-  openbox dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  openbox dbus libglib2.0-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   locales
   xvfb xauth x11-utils x11-apps netpbm xdotool python3-tk
   clang libclang-rt-14-dev

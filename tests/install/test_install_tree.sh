@@ -24,7 +24,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 sizes=(16 22 24 32 48 64 128 256)
 expected=(
-  bin/mevrano bin/mevrano-convert bin/mevrano-search
+  bin/mevrano bin/mevrano-convert libexec/mevrano-search
   share/mevrano/mevrano-help.html
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
@@ -59,7 +59,7 @@ provider=$prefix/share/gnome-shell/search-providers/$app_id.search-provider.ini
 runner=$prefix/share/krunner/dbusplugins/$search_name.desktop
 grep -qx '\[D-BUS Service\]' "$service" || fail "service file has no [D-BUS Service]"
 [[ $(key Name "$service") == "$search_name" ]] || fail "service file Name=$(key Name "$service")"
-[[ $(key Exec "$service") == "$prefix/bin/mevrano-search" ]] || fail "service file Exec=$(key Exec "$service")"
+[[ $(key Exec "$service") == "$prefix/libexec/mevrano-search" ]] || fail "service file Exec=$(key Exec "$service")"
 [[ -x $(key Exec "$service") ]] || fail "service file's program is not executable"
 grep -qx '\[Shell Search Provider\]' "$provider" || fail "search provider file has no [Shell Search Provider]"
 [[ -f $prefix/share/applications/$(key DesktopId "$provider") ]] ||
@@ -76,7 +76,7 @@ for field in Name 'Name\[ko\]' Comment 'Comment\[ko\]'; do
 done
 report=$(desktop-file-validate "$runner" 2>&1) || fail "desktop-file-validate (runner): $report"
 [[ -z $report ]] || fail "desktop-file-validate has remarks on the runner: $report"
-got=$("$prefix/bin/mevrano-search" --version)
+got=$("$prefix/libexec/mevrano-search" --version)
 [[ $got == "mevrano-search $version" ]] || fail "mevrano-search --version gave '$got'"
 
 # The window program resolves its help file under whatever prefix it is in.

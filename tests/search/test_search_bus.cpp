@@ -147,7 +147,7 @@ void SearchBusTest::activatedFromTheInstalledServiceFile() {
     const uint pid = OwnerPid();
     QVERIFY(pid != 0);
     QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath(),
-             QFileInfo(prefix + QStringLiteral("/bin/mevrano-search")).canonicalFilePath());
+             QFileInfo(prefix + QStringLiteral("/libexec/mevrano-search")).canonicalFilePath());
 }
 
 // The phrases both launchers are asked for. `words` is how GNOME splits the
@@ -354,7 +354,7 @@ void SearchBusTest::secondInstanceLeavesQuietly() {
     const uint pid = OwnerPid();
     QVERIFY(pid != 0);
     QProcess second;
-    second.start(qEnvironmentVariable("MEVRANO_TEST_PREFIX") + QStringLiteral("/bin/mevrano-search"), {});
+    second.start(qEnvironmentVariable("MEVRANO_TEST_PREFIX") + QStringLiteral("/libexec/mevrano-search"), {});
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
