@@ -67,19 +67,20 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
         QList<QVariantMap>());
 }
 
-void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
-    Answered("ActivateResult", [&] { service_.OpenWindow(identifier); });
+void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&,
+                                         uint timestamp) {
+    Answered("ActivateResult", [&] { service_.OpenWindow(identifier, timestamp); });
 }
 
-void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint) {
+void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint timestamp) {
     Answered("LaunchSearch", [&] {
         const std::vector<LauncherAnswer> answers = service_.Answer(terms);
         // The shell offers this only beside answers; without one the
         // window opens as from its menu entry.
         if (answers.empty())
-            service_.OpenPlainWindow();
+            service_.OpenPlainWindow(timestamp);
         else
-            service_.OpenWindow(Text(answers.front().id));
+            service_.OpenWindow(Text(answers.front().id), timestamp);
     });
 }
 

@@ -23,6 +23,9 @@ namespace {
 constexpr double kDefaultIdleSeconds = 60;
 // After giving up the name, calls already on their way still get answers.
 constexpr int kDrainMilliseconds = 200;
+// How often the service looks whether its bus is still there; Qt announces
+// no lost connection.
+constexpr int kBusCheckMilliseconds = 1000;
 
 void PrintUsage() {
     std::printf(
@@ -99,5 +102,11 @@ int main(int argc, char* argv[]) {
         bus.unregisterService(name);
         QTimer::singleShot(kDrainMilliseconds, &app, &QCoreApplication::quit);
     });
+    // The session ended (the bus went away): nobody can ask any more.
+    QTimer busCheck;
+    QObject::connect(&busCheck, &QTimer::timeout, &app, [&] {
+        if (!bus.isConnected()) QCoreApplication::quit();
+    });
+    busCheck.start(kBusCheckMilliseconds);
     return QCoreApplication::exec();
 }

@@ -5,9 +5,11 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 
 namespace mevrano {
@@ -71,18 +73,36 @@ std::optional<LauncherAnswer> SearchService::Find(const QString& id) {
     return AnswerForId(std::string_view(bytes.constData(), bytes.size()), marks_);
 }
 
-bool SearchService::OpenWindow(const QString& id) {
+bool SearchService::OpenWindow(const QString& id, uint timestamp) {
     Touch();
     const QByteArray bytes = id.toUtf8();
     const std::optional<AnswerKey> key = ReadAnswerId(std::string_view(bytes.constData(), bytes.size()));
     if (!key) return false;
-    // An argument list, never a command line: no shell reads the value.
-    return QProcess::startDetached(windowProgram_, WindowArguments(*key), QDir::homePath());
+    return StartWindow(WindowArguments(*key), timestamp);
 }
 
-bool SearchService::OpenPlainWindow() {
+bool SearchService::OpenPlainWindow(uint timestamp) {
     Touch();
-    return QProcess::startDetached(windowProgram_, {}, QDir::homePath());
+    return StartWindow({}, timestamp);
+}
+
+bool SearchService::StartWindow(const QStringList& arguments, uint timestamp) {
+    // An argument list, never a command line: no shell reads the value.
+    QProcess window;
+    window.setProgram(windowProgram_);
+    window.setArguments(arguments);
+    window.setWorkingDirectory(QDir::homePath());
+    if (timestamp != 0) {
+        // The time of the user's click, for an X window manager's focus
+        // rules: a window opened by the user's choice gets the focus.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"),
+                           QStringLiteral("mevrano-search-%1_TIME%2")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(timestamp));
+        window.setProcessEnvironment(environment);
+    }
+    return window.startDetached();
 }
 
 QString WindowProgramFrom(const QString& serviceFolder, const QString& relativePath) {

@@ -46,10 +46,11 @@ public:
     std::optional<LauncherAnswer> Find(const QString& id);
 
     // Starts the window on the conversion the id names. False when the id
-    // names none or the program cannot start.
-    bool OpenWindow(const QString& id);
+    // names none or the program cannot start. `timestamp`: the time of the
+    // user's choice, as the launcher gives it, or 0.
+    bool OpenWindow(const QString& id, uint timestamp = 0);
     // Starts the window as its menu entry does.
-    bool OpenPlainWindow();
+    bool OpenPlainWindow(uint timestamp = 0);
 
     // Every call from a launcher keeps the service alive a while longer.
     void Touch();
@@ -60,6 +61,7 @@ signals:
 
 private:
     void Remember(const std::vector<LauncherAnswer>& answers);
+    bool StartWindow(const QStringList& arguments, uint timestamp);
 
     NumberMarks marks_;
     QString windowProgram_;

@@ -94,7 +94,7 @@ reply=$(call --object-path "$gnome_path" \
 id=$(sed -n "s/^(\['\([^']*\)'.*/\1/p" <<<"$reply")
 [[ -n $id ]] || { echo "FAIL: no answer for 1 inch to cm: $reply" >&2; exit 1; }
 call --object-path "$gnome_path" --method org.gnome.Shell.SearchProvider2.ActivateResult \
-  "$id" "['1', 'inch', 'to', 'cm']" 0 >/dev/null
+  "$id" "['1', 'inch', 'to', 'cm']" 12345 >/dev/null
 contents=$(read_window) || { failures=$((failures + 1)); contents=; }
 expect "GNOME ActivateResult $id" "$contents" "변환전의 값=1" "변환후의 값=2.54" \
   "변환전 단위=inch" "변환후 단위=cm" "label=길이"
