@@ -6,6 +6,13 @@
 // as the hosts send them, phrases and texts that are not phrases, and the
 // service's resident memory. Prints one Markdown table. Run it through
 // bench/search_bus.sh, which gives it a private bus and an installed tree.
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -14,14 +21,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QFile>
-#include <QProcess>
-#include <QStringList>
 
 namespace {
 
@@ -32,14 +31,24 @@ const QString kGnomePath = QStringLiteral(MEVRANO_SEARCH_GNOME_PATH);
 const QString kRunnerPath = QStringLiteral(MEVRANO_SEARCH_KRUNNER_PATH);
 
 const QStringList kPhrases = {
-    QStringLiteral("1 inch to cm"), QStringLiteral("3평 m²"), QStringLiteral("350F to C"),
-    QStringLiteral("100 lbs → kg"), QStringLiteral("10 인치를 센티미터로"), QStringLiteral("1 inch"),
-    QStringLiteral("5분 초"),       QStringLiteral("1 acre in m2"),
+    QStringLiteral("1 inch to cm"),
+    QStringLiteral("3평 m²"),
+    QStringLiteral("350F to C"),
+    QStringLiteral("100 lbs → kg"),
+    QStringLiteral("10 인치를 센티미터로"),
+    QStringLiteral("1 inch"),
+    QStringLiteral("5분 초"),
+    QStringLiteral("1 acre in m2"),
 };
 const QStringList kOthers = {
-    QStringLiteral("firefox"), QStringLiteral("report-2026.pdf"), QStringLiteral("1 + 2"),
-    QStringLiteral("terminal"), QStringLiteral("1 inch to kg"), QStringLiteral("2026 holidays"),
-    QStringLiteral("libreoffice writer"), QString(5000, QLatin1Char('x')),
+    QStringLiteral("firefox"),
+    QStringLiteral("report-2026.pdf"),
+    QStringLiteral("1 + 2"),
+    QStringLiteral("terminal"),
+    QStringLiteral("1 inch to kg"),
+    QStringLiteral("2026 holidays"),
+    QStringLiteral("libreoffice writer"),
+    QString(5000, QLatin1Char('x')),
 };
 
 QDBusMessage Message(const QString& path, const QString& interface, const QString& method,
@@ -50,7 +59,8 @@ QDBusMessage Message(const QString& path, const QString& interface, const QStrin
 }
 
 QDBusMessage Match(const QString& text) {
-    return Message(kRunnerPath, QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"), {text});
+    return Message(kRunnerPath, QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"),
+                   {text});
 }
 
 QDBusMessage InitialResultSet(const QString& text) {
@@ -65,7 +75,8 @@ QDBusMessage ResultMetas(const QStringList& ids) {
 }
 
 QDBusMessage Ping() {
-    return Message(kGnomePath, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"), {});
+    return Message(kGnomePath, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"),
+                   {});
 }
 
 // Milliseconds for one call and its answer.
@@ -188,10 +199,10 @@ int main(int argc, char* argv[]) {
     Row("GNOME GetResultMetas (all ids of a phrase)", metas, "< 2 / < 5");
     Row("cold start: activation to first answer", cold, "< 100");
     std::printf("\n| idle service | RSS MB | PSS MB | goal |\n|---|---|---|---|\n");
-    std::printf("| started, first query answered | %.1f | %.1f | RSS < 10 |\n", started.rss / 1024.0,
-                started.pss / 1024.0);
-    std::printf("| after %d rounds of queries | %.1f | %.1f | RSS < 10 |\n", rounds, used.rss / 1024.0,
-                used.pss / 1024.0);
+    std::printf("| started, first query answered | %.1f | %.1f | RSS < 10 |\n",
+                started.rss / 1024.0, started.pss / 1024.0);
+    std::printf("| after %d rounds of queries | %.1f | %.1f | RSS < 10 |\n", rounds,
+                used.rss / 1024.0, used.pss / 1024.0);
     std::printf("| floor: bare Qt D-Bus service | %.1f | %.1f | |\n", floor.rss / 1024.0,
                 floor.pss / 1024.0);
     StopService();

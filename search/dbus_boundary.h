@@ -26,7 +26,13 @@ Result Answered(const char* method, Handler&& handler, Result fallback) noexcept
 
 template <class Handler>
 void Answered(const char* method, Handler&& handler) noexcept {
-    Answered(method, [&] { handler(); return 0; }, 0);
+    Answered(
+        method,
+        [&] {
+            handler();
+            return 0;
+        },
+        0);
 }
 
 }  // namespace mevrano

@@ -33,14 +33,17 @@ QStringList GnomeSearchProvider::Search(const QStringList& terms) {
 }
 
 QStringList GnomeSearchProvider::GetInitialResultSet(const QStringList& terms) {
-    return Answered("GetInitialResultSet", [&] { return Search(terms); }, QStringList());
+    return Answered(
+        "GetInitialResultSet", [&] { return Search(terms); }, QStringList());
 }
 
-QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&, const QStringList& terms) {
+QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&,
+                                                       const QStringList& terms) {
     // The shell narrows its search as the user types, but a longer phrase
     // can name a different unit ("1 in" → "1 inch to cm"): its answers are
     // not a subset of the previous ones. A fresh reading costs microseconds.
-    return Answered("GetSubsearchResultSet", [&] { return Search(terms); }, QStringList());
+    return Answered(
+        "GetSubsearchResultSet", [&] { return Search(terms); }, QStringList());
 }
 
 QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identifiers) {

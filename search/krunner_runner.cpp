@@ -89,8 +89,11 @@ RunnerMatches KRunnerRunner::Match(const QString& query) {
             for (const LauncherAnswer& answer : service_.Answer(query)) {
                 // The host sorts by relevance within a type: keep the
                 // reader's order, best first.
-                matches << RunnerMatch{Text(answer.id), Text(answer.title),
-                                       QString::fromLatin1(kIconName), kExactMatch, relevance,
+                matches << RunnerMatch{Text(answer.id),
+                                       Text(answer.title),
+                                       QString::fromLatin1(kIconName),
+                                       kExactMatch,
+                                       relevance,
                                        {{QStringLiteral("subtext"), Text(answer.description)}}};
                 relevance -= 0.01;
             }
@@ -104,11 +107,12 @@ RunnerActions KRunnerRunner::Actions() {
         "Actions",
         [&] {
             service_.Touch();
-            RunnerActions actions{{QString::fromLatin1(kOpenAction), QStringLiteral("Mevrano에서 열기"),
+            RunnerActions actions{{QString::fromLatin1(kOpenAction),
+                                   QStringLiteral("Mevrano에서 열기"),
                                    QString::fromLatin1(kIconName)}};
             if (ClipboardRuns())
-                actions << RunnerAction{QString::fromLatin1(kCopyAction), QStringLiteral("결과 복사"),
-                                        QStringLiteral("edit-copy")};
+                actions << RunnerAction{QString::fromLatin1(kCopyAction),
+                                        QStringLiteral("결과 복사"), QStringLiteral("edit-copy")};
             return actions;
         },
         RunnerActions());

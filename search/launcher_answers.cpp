@@ -47,7 +47,8 @@ bool ReadIndex(std::string_view& rest, int& number) {
     if (colon == std::string_view::npos) return false;
     const std::string_view digits = rest.substr(0, colon);
     if (digits.empty() || digits.size() > 3) return false;
-    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const auto [end, status] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (status != std::errc() || end != digits.data() + digits.size()) return false;
     rest.remove_prefix(colon + 1);
     return true;

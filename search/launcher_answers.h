@@ -28,8 +28,8 @@ struct LauncherAnswer {
 // What an answer's id holds: enough to open the window on it again, also
 // after the service has restarted and remembers nothing.
 struct AnswerKey {
-    int category;       // category code
-    int from;           // unit indices
+    int category;  // category code
+    int from;      // unit indices
     int to;
     std::string value;  // as the window's input box takes it
 };
@@ -50,8 +50,8 @@ std::string AnswerId(const AnswerKey& key);
 std::optional<AnswerKey> ReadAnswerId(std::string_view id);
 
 // The words of the phrase that opens the window on the conversion:
-// "VALUE FROM to TO", units by their catalogue names, which the phrase
-// reader always reads as themselves.
+// "VALUE FROM to TO", units by their catalogue names. Where two categories
+// share both names the window opens the more common one.
 std::vector<std::string> WindowPhrase(const AnswerKey& key);
 
 // The entry for an id, worked out again from what it names. Never throws.

@@ -4,14 +4,13 @@
 // mevrano-search: answers typed phrases in the desktop's own search, for
 // GNOME Shell and for Plasma's KRunner. Started by the session bus on the
 // first query; leaves by itself once nobody has asked for a while.
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "core/number_marks.h"
 #include "search/gnome_search_provider.h"
@@ -91,8 +90,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QString name = QString::fromLatin1(kSearchBusName);
-    const auto taken = bus.interface()->registerService(
-        name, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+    const auto taken =
+        bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                         QDBusConnectionInterface::DontAllowReplacement);
     // Another instance already answers: nothing to do.
     if (!taken.isValid() || taken.value() != QDBusConnectionInterface::ServiceRegistered) return 0;
 

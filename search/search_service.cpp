@@ -3,14 +3,12 @@
 
 #include "search/search_service.h"
 
-#include <utility>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-
+#include <utility>
 
 namespace mevrano {
 namespace {
@@ -76,7 +74,8 @@ std::optional<LauncherAnswer> SearchService::Find(const QString& id) {
 bool SearchService::OpenWindow(const QString& id, uint timestamp) {
     Touch();
     const QByteArray bytes = id.toUtf8();
-    const std::optional<AnswerKey> key = ReadAnswerId(std::string_view(bytes.constData(), bytes.size()));
+    const std::optional<AnswerKey> key =
+        ReadAnswerId(std::string_view(bytes.constData(), bytes.size()));
     if (!key) return false;
     return StartWindow(WindowArguments(*key), timestamp);
 }

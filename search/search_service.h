@@ -5,15 +5,14 @@
 // lately given, the idle timer that ends the service, and the window.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/number_marks.h"
 #include "search/launcher_answers.h"

@@ -3,11 +3,11 @@
 
 #include "search/launcher_answers.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/catalogue.h"
 
@@ -32,7 +32,8 @@ TEST(LauncherAnswers, IdsCarryTheValueAsTheInputBoxTakesIt) {
 
 TEST(LauncherAnswers, FailedValueShowsTheErrorAndCopiesNothing) {
     const Category& area = CategoryByCode(2);
-    const LauncherAnswer entry = PresentAnswer({&area, 20, 6, "1E4930", "", "Floating point overflow."}, {});
+    const LauncherAnswer entry =
+        PresentAnswer({&area, 20, 6, "1E4930", "", "Floating point overflow."}, {});
     EXPECT_EQ(entry.title, "Floating point overflow.");
     EXPECT_EQ(entry.description, "1E4930 평 → m² · 면적");
     EXPECT_EQ(entry.result, "");
@@ -48,11 +49,11 @@ TEST(LauncherAnswers, IdsNameTheConversion) {
         {"15:1:0:350", true},
         {"2:20:6:1,000.5", true},
         {"1:6:3:a:b", true},  // the value is the rest, whatever it holds
-        {"0:0:0:1", false},    // no category 0
+        {"0:0:0:1", false},   // no category 0
         {"40:0:0:1", false},
-        {"1:27:3:1", false},   // length has 27 units, 0 to 26
+        {"1:27:3:1", false},  // length has 27 units, 0 to 26
         {"1:-1:3:1", false},
-        {"1:6:3:", false},     // no value
+        {"1:6:3:", false},  // no value
         {"1:6:3", false},
         {"1:6", false},
         {"", false},
@@ -85,7 +86,7 @@ TEST(LauncherAnswers, NoAnswersForWhatIsNotAPhrase) {
     const std::vector<std::string> texts = {
         "",
         "firefox",
-        "inch to cm",              // no number
+        "inch to cm",  // no number
         "1 + 2",
         "~/.bashrc 1",
         std::string(kQueryLimit + 1, '1'),
@@ -128,9 +129,12 @@ TEST(LauncherAnswers, WindowPhraseReadsAsTheConversion) {
                 if (first.category == &category && first.from == from && first.to == to) continue;
                 ++otherCategory;
                 EXPECT_EQ(first.value, "2.5") << phrase;
-                EXPECT_TRUE(std::any_of(readings.begin(), readings.end(), [&](const PhraseAnswer& a) {
-                    return a.category == &category && a.from == from && a.to == to;
-                })) << phrase;
+                EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
+                                        [&](const PhraseAnswer& a) {
+                                            return a.category == &category && a.from == from &&
+                                                   a.to == to;
+                                        }))
+                    << phrase;
             }
         }
     }

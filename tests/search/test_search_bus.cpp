@@ -5,12 +5,12 @@
 // it: started by the bus from its installed service file, every method of
 // both interfaces called, hostile queries sent. run_on_session_bus.sh gives
 // this test a private bus whose data folders hold the installed tree.
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVariant>
-#include <QDBusArgument>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -141,8 +141,9 @@ void SearchBusTest::activatedFromTheInstalledServiceFile() {
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
     QCOMPARE(OwnerPid(), 0u);
     QVERIFY(bus->activatableServiceNames().value().contains(kName));
-    const QDBusMessage reply = Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"),
-                                    {QStringList{QStringLiteral("1"), QStringLiteral("inch")}});
+    const QDBusMessage reply =
+        Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"),
+             {QStringList{QStringLiteral("1"), QStringLiteral("inch")}});
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
     const uint pid = OwnerPid();
     QVERIFY(pid != 0);
@@ -158,24 +159,61 @@ void SearchBusTest::queryTable() {
     QTest::addColumn<QString>("answers");  // "yes", "no", or "any" (the reader's call)
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("subtext");
-    QTest::newRow("English") << "1 inch to cm" << "yes" << "2.54 cm" << "1 inch = 2.54 cm · 길이";
-    QTest::newRow("Korean") << "3평 m²" << "yes" << "9.917355 m²" << "3 평 = 9.917355 m² · 면적";
-    QTest::newRow("Korean particles") << "10 인치를 센티미터로" << "yes" << "25.4 cm"
+    QTest::newRow("English") << "1 inch to cm"
+                             << "yes"
+                             << "2.54 cm"
+                             << "1 inch = 2.54 cm · 길이";
+    QTest::newRow("Korean") << "3평 m²"
+                            << "yes"
+                            << "9.917355 m²"
+                            << "3 평 = 9.917355 m² · 면적";
+    QTest::newRow("Korean particles") << "10 인치를 센티미터로"
+                                      << "yes"
+                                      << "25.4 cm"
                                       << "10 inch = 25.4 cm · 길이";
-    QTest::newRow("temperature") << "350F to C" << "yes" << "176.6667 섭씨[C]"
+    QTest::newRow("temperature") << "350F to C"
+                                 << "yes"
+                                 << "176.6667 섭씨[C]"
                                  << "350 화씨[F] = 176.6667 섭씨[C] · 온도";
-    QTest::newRow("no target") << "1 inch" << "yes" << "" << "";
-    QTest::newRow("ambiguous") << "5분 초" << "yes" << "" << "";
-    QTest::newRow("value out of range") << "1E4930 inch to nm" << "yes" << "" << "";
-    QTest::newRow("app name") << "firefox" << "no" << "" << "";
-    QTest::newRow("file name") << "report-2026.pdf" << "no" << "" << "";
-    QTest::newRow("sum") << "1 + 2" << "no" << "" << "";
-    QTest::newRow("units of two kinds") << "1 inch to kg" << "no" << "" << "";
-    QTest::newRow("shell text") << "1 inch; rm -rf ~ $(reboot) `id`" << "no" << "" << "";
-    QTest::newRow("very long") << "1 inch to cm " + QString(100000, QLatin1Char('m')) << "no" << ""
+    QTest::newRow("no target") << "1 inch"
+                               << "yes"
+                               << ""
+                               << "";
+    QTest::newRow("ambiguous") << "5분 초"
+                               << "yes"
+                               << ""
+                               << "";
+    QTest::newRow("value out of range") << "1E4930 inch to nm"
+                                        << "yes"
+                                        << ""
+                                        << "";
+    QTest::newRow("app name") << "firefox"
+                              << "no"
+                              << ""
+                              << "";
+    QTest::newRow("file name") << "report-2026.pdf"
+                               << "no"
+                               << ""
+                               << "";
+    QTest::newRow("sum") << "1 + 2"
+                         << "no"
+                         << ""
+                         << "";
+    QTest::newRow("units of two kinds") << "1 inch to kg"
+                                        << "no"
+                                        << ""
+                                        << "";
+    QTest::newRow("shell text") << "1 inch; rm -rf ~ $(reboot) `id`"
+                                << "no"
+                                << ""
+                                << "";
+    QTest::newRow("very long") << "1 inch to cm " + QString(100000, QLatin1Char('m')) << "no"
+                               << ""
                                << "";
     QTest::newRow("binary") << QString::fromUtf8("1\x01\x02\x7f inch \xef\xbf\xbd\xe2\x80\xae cm")
-                            << "any" << "" << "";
+                            << "any"
+                            << ""
+                            << "";
 }
 
 void SearchBusTest::gnomeSearch_data() { queryTable(); }
@@ -186,8 +224,8 @@ void SearchBusTest::gnomeSearch() {
     QFETCH(QString, first);
     QFETCH(QString, subtext);
     const QStringList terms = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QDBusMessage reply = Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"),
-                                    {terms});
+    const QDBusMessage reply =
+        Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"), {terms});
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
     QCOMPARE(reply.signature(), QStringLiteral("as"));
     const QStringList ids = reply.arguments().value(0).toStringList();
@@ -197,16 +235,20 @@ void SearchBusTest::gnomeSearch() {
     for (qsizetype i = 0; i < ids.size(); ++i) QCOMPARE(ids[i], Text(expected[i].id));
     if (ids.isEmpty()) return;
 
-    const QDBusMessage metaReply = Call(kGnomePath, kGnomeInterface, QStringLiteral("GetResultMetas"), {ids});
+    const QDBusMessage metaReply =
+        Call(kGnomePath, kGnomeInterface, QStringLiteral("GetResultMetas"), {ids});
     QCOMPARE(metaReply.signature(), QStringLiteral("aa{sv}"));
     const QList<QVariantMap> metas = ReadMetas(metaReply);
     QCOMPARE(metas.size(), ids.size());
     for (qsizetype i = 0; i < metas.size(); ++i) {
         QCOMPARE(metas[i].value(QStringLiteral("id")).toString(), ids[i]);
         QCOMPARE(metas[i].value(QStringLiteral("name")).toString(), Text(expected[i].title));
-        QCOMPARE(metas[i].value(QStringLiteral("description")).toString(), Text(expected[i].description));
-        QCOMPARE(metas[i].value(QStringLiteral("gicon")).toString(), QStringLiteral(MEVRANO_APP_ID));
-        QCOMPARE(metas[i].value(QStringLiteral("clipboardText")).toString(), Text(expected[i].result));
+        QCOMPARE(metas[i].value(QStringLiteral("description")).toString(),
+                 Text(expected[i].description));
+        QCOMPARE(metas[i].value(QStringLiteral("gicon")).toString(),
+                 QStringLiteral(MEVRANO_APP_ID));
+        QCOMPARE(metas[i].value(QStringLiteral("clipboardText")).toString(),
+                 Text(expected[i].result));
     }
     if (!first.isEmpty()) {
         QCOMPARE(metas[0].value(QStringLiteral("name")).toString(), first);
@@ -216,16 +258,18 @@ void SearchBusTest::gnomeSearch() {
 
 void SearchBusTest::gnomeSubsearchReadsTheNewWords() {
     // Typing on from "1 in" to "1 inch to cm": the new words decide.
-    const QDBusMessage partial = Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"),
-                                      {QStringList{QStringLiteral("1"), QStringLiteral("in")}});
+    const QDBusMessage partial =
+        Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"),
+             {QStringList{QStringLiteral("1"), QStringLiteral("in")}});
     const QStringList previous = partial.arguments().value(0).toStringList();
     const QStringList terms{QStringLiteral("1"), QStringLiteral("inch"), QStringLiteral("to"),
                             QStringLiteral("cm")};
-    const QDBusMessage reply = Call(kGnomePath, kGnomeInterface, QStringLiteral("GetSubsearchResultSet"),
-                                    {previous, terms});
+    const QDBusMessage reply = Call(kGnomePath, kGnomeInterface,
+                                    QStringLiteral("GetSubsearchResultSet"), {previous, terms});
     QCOMPARE(reply.signature(), QStringLiteral("as"));
     QStringList expected;
-    for (const LauncherAnswer& answer : Expected(QStringLiteral("1 inch to cm"))) expected << Text(answer.id);
+    for (const LauncherAnswer& answer : Expected(QStringLiteral("1 inch to cm")))
+        expected << Text(answer.id);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(reply.arguments().value(0).toStringList(), expected);
 }
@@ -279,18 +323,21 @@ void SearchBusTest::runnerActionsOfferCopyOnlyWithAClipboard() {
     QCOMPARE(actions.size(), 1);
     QCOMPARE(actions[0][0], QStringLiteral("open"));
 
-    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("clipboard"));
+    QDBusConnection bus =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("clipboard"));
     Clipboard clipboard;
-    QVERIFY(bus.registerObject(QStringLiteral("/klipper"), &clipboard, QDBusConnection::ExportScriptableSlots));
+    QVERIFY(bus.registerObject(QStringLiteral("/klipper"), &clipboard,
+                               QDBusConnection::ExportScriptableSlots));
     QVERIFY(bus.registerService(QStringLiteral("org.kde.klipper")));
     actions = ReadActions(Call(kRunnerPath, kRunnerInterface, QStringLiteral("Actions")));
     QCOMPARE(actions.size(), 2);
     QCOMPARE(actions[1][0], QStringLiteral("copy"));
 
-    const QList<RunnerMatch> matches =
-        ReadMatches(Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {QStringLiteral("1 inch to cm")}));
+    const QList<RunnerMatch> matches = ReadMatches(Call(
+        kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {QStringLiteral("1 inch to cm")}));
     QVERIFY(!matches.isEmpty());
-    QCOMPARE(Call(kRunnerPath, kRunnerInterface, QStringLiteral("Run"), {matches[0].id, QStringLiteral("copy")})
+    QCOMPARE(Call(kRunnerPath, kRunnerInterface, QStringLiteral("Run"),
+                  {matches[0].id, QStringLiteral("copy")})
                  .type(),
              QDBusMessage::ReplyMessage);
     QTRY_COMPARE(clipboard.copied, QStringList{QStringLiteral("2.54")});
@@ -309,12 +356,17 @@ void SearchBusTest::openingCallsAnswer() {
              {QStringLiteral("1:6:3:1"), terms, 0u}),
         Call(kGnomePath, kGnomeInterface, QStringLiteral("ActivateResult"),
              {QStringLiteral("1:6:3:1; touch /tmp/x"), terms, 0u}),
-        Call(kGnomePath, kGnomeInterface, QStringLiteral("ActivateResult"), {QStringLiteral("bogus"), terms, 0u}),
+        Call(kGnomePath, kGnomeInterface, QStringLiteral("ActivateResult"),
+             {QStringLiteral("bogus"), terms, 0u}),
         Call(kGnomePath, kGnomeInterface, QStringLiteral("LaunchSearch"), {terms, 0u}),
-        Call(kGnomePath, kGnomeInterface, QStringLiteral("LaunchSearch"), {QStringList{QStringLiteral("firefox")}, 0u}),
-        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Run"), {QStringLiteral("1:6:3:1"), QString()}),
-        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Run"), {QStringLiteral("1:6:3:1"), QStringLiteral("open")}),
-        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Run"), {QStringLiteral("bogus"), QStringLiteral("copy")}),
+        Call(kGnomePath, kGnomeInterface, QStringLiteral("LaunchSearch"),
+             {QStringList{QStringLiteral("firefox")}, 0u}),
+        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Run"),
+             {QStringLiteral("1:6:3:1"), QString()}),
+        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Run"),
+             {QStringLiteral("1:6:3:1"), QStringLiteral("open")}),
+        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Run"),
+             {QStringLiteral("bogus"), QStringLiteral("copy")}),
     };
     for (const QDBusMessage& reply : replies) {
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
@@ -332,11 +384,15 @@ void SearchBusTest::hostileQueriesLeaveTheServiceAnswering() {
     for (char16_t ch = 1; ch < 0x20; ++ch) controls += QChar(ch);
     const QList<QDBusMessage> replies = {
         Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {huge}),
-        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {controls + QStringLiteral("1 inch")}),
-        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {QString(QChar(0xD800)) + QStringLiteral("1 inch")}),
-        Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"), {QStringList{huge}}),
+        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"),
+             {controls + QStringLiteral("1 inch")}),
+        Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"),
+             {QString(QChar(0xD800)) + QStringLiteral("1 inch")}),
+        Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"),
+             {QStringList{huge}}),
         Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"), {manyWords}),
-        Call(kGnomePath, kGnomeInterface, QStringLiteral("GetSubsearchResultSet"), {manyWords, manyWords}),
+        Call(kGnomePath, kGnomeInterface, QStringLiteral("GetSubsearchResultSet"),
+             {manyWords, manyWords}),
         Call(kGnomePath, kGnomeInterface, QStringLiteral("GetResultMetas"), {manyWords}),
         Call(kGnomePath, kGnomeInterface, QStringLiteral("GetInitialResultSet"), {QStringList()}),
     };
@@ -346,7 +402,8 @@ void SearchBusTest::hostileQueriesLeaveTheServiceAnswering() {
                 reply.signature() != QStringLiteral("as"));
     }
     QCOMPARE(OwnerPid(), pid);
-    const QDBusMessage after = Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {QStringLiteral("1 inch to cm")});
+    const QDBusMessage after = Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"),
+                                    {QStringLiteral("1 inch to cm")});
     QCOMPARE(ReadMatches(after).value(0).text, QStringLiteral("2.54 cm"));
 }
 
@@ -354,7 +411,9 @@ void SearchBusTest::secondInstanceLeavesQuietly() {
     const uint pid = OwnerPid();
     QVERIFY(pid != 0);
     QProcess second;
-    second.start(qEnvironmentVariable("MEVRANO_TEST_PREFIX") + QStringLiteral("/libexec/mevrano-search"), {});
+    second.start(
+        qEnvironmentVariable("MEVRANO_TEST_PREFIX") + QStringLiteral("/libexec/mevrano-search"),
+        {});
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
@@ -364,14 +423,16 @@ void SearchBusTest::secondInstanceLeavesQuietly() {
 
 void SearchBusTest::leavesWhenIdle() {
     // Run alone, on a bus whose services get a short idle time.
-    if (qEnvironmentVariableIsEmpty("MEVRANO_SEARCH_IDLE_SECONDS")) QSKIP("needs a short idle time");
+    if (qEnvironmentVariableIsEmpty("MEVRANO_SEARCH_IDLE_SECONDS"))
+        QSKIP("needs a short idle time");
     Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {QStringLiteral("1 inch")});
     const uint pid = OwnerPid();
     QVERIFY(pid != 0);
     QTRY_COMPARE_WITH_TIMEOUT(OwnerPid(), 0u, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)), 10000);
     // The next query starts it again.
-    const QDBusMessage reply = Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"), {QStringLiteral("1 inch to cm")});
+    const QDBusMessage reply = Call(kRunnerPath, kRunnerInterface, QStringLiteral("Match"),
+                                    {QStringLiteral("1 inch to cm")});
     QCOMPARE(ReadMatches(reply).value(0).text, QStringLiteral("2.54 cm"));
     QVERIFY(OwnerPid() != 0);
 }

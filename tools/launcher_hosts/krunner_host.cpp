@@ -7,17 +7,15 @@
 //   MATCH<TAB>query<TAB>text<TAB>subtext<TAB>type<TAB>relevance<TAB>actions
 // With --run N it also runs the last query's Nth match (0 = the best), as
 // Enter does, and with --action ID that action of it.
-#include <cstdio>
-#include <functional>
-
+#include <KPluginMetaData>
+#include <KRunner/QueryMatch>
+#include <KRunner/RunnerManager>
 #include <QAction>
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
-
-#include <KPluginMetaData>
-#include <KRunner/QueryMatch>
-#include <KRunner/RunnerManager>
+#include <cstdio>
+#include <functional>
 
 int main(int argc, char* argv[]) {
     // Runner actions are widget actions in KF5: a widget application, offscreen.
@@ -27,10 +25,16 @@ int main(int argc, char* argv[]) {
     int runIndex = -1;
     QString action;
     for (int i = 0; i + 1 < queries.size();) {
-        if (queries[i] == QLatin1String("--runner")) runner = queries[i + 1];
-        else if (queries[i] == QLatin1String("--run")) runIndex = queries[i + 1].toInt();
-        else if (queries[i] == QLatin1String("--action")) action = queries[i + 1];
-        else { ++i; continue; }
+        if (queries[i] == QLatin1String("--runner"))
+            runner = queries[i + 1];
+        else if (queries[i] == QLatin1String("--run"))
+            runIndex = queries[i + 1].toInt();
+        else if (queries[i] == QLatin1String("--action"))
+            action = queries[i + 1];
+        else {
+            ++i;
+            continue;
+        }
         queries.erase(queries.begin() + i, queries.begin() + i + 2);
     }
 
@@ -66,7 +70,8 @@ int main(int argc, char* argv[]) {
         if (next == queries.size() - 1 && runIndex >= 0 && runIndex < matches.size()) {
             Plasma::QueryMatch match = matches[runIndex];
             for (QAction* a : manager.actionsForMatch(match))
-                if (a->data().toString() == action || a->text() == action) match.setSelectedAction(a);
+                if (a->data().toString() == action || a->text() == action)
+                    match.setSelectedAction(a);
             manager.run(match);
             std::printf("RUN\t%s\t%s\n", qPrintable(match.text()), qPrintable(action));
         }
@@ -77,6 +82,9 @@ int main(int argc, char* argv[]) {
     });
     QTimer::singleShot(0, &app, ask);
     // A host that never answers is a failure, not a hang.
-    QTimer::singleShot(30000, &app, [] { std::printf("TIMEOUT\n"); std::exit(3); });
+    QTimer::singleShot(30000, &app, [] {
+        std::printf("TIMEOUT\n");
+        std::exit(3);
+    });
     return app.exec();
 }
