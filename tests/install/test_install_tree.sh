@@ -29,7 +29,7 @@ expected=(
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
-  share/man/man1/mevrano.1 share/man/man1/mevrano-convert.1
+  share/man/man1/mevrano.1 share/man/man1/mevrano-convert.1 share/man/man1/mevrano-search.1
   share/bash-completion/completions/mevrano-convert
   "share/dbus-1/services/$search_name.service"
   "share/gnome-shell/search-providers/$app_id.search-provider.ini"
