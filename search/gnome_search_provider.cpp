@@ -15,10 +15,6 @@ namespace {
 // request and is answered only this far.
 constexpr qsizetype kMetasLimit = 100;
 
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 GnomeSearchProvider::GnomeSearchProvider(QObject* parent, SearchService& service)
@@ -28,7 +24,7 @@ void GnomeSearchProvider::RegisterTypes() { qDBusRegisterMetaType<QList<QVariant
 
 QStringList GnomeSearchProvider::Search(const QStringList& terms) {
     QStringList ids;
-    for (const LauncherAnswer& answer : service_.Answer(terms)) ids << Text(answer.id);
+    for (const LauncherAnswer& answer : service_.Answer(terms)) ids << FromUtf8(answer.id);
     return ids;
 }
 
@@ -56,13 +52,13 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
                 if (!answer) continue;
                 QVariantMap meta{
                     {QStringLiteral("id"), id},
-                    {QStringLiteral("name"), Text(answer->title)},
-                    {QStringLiteral("description"), Text(answer->description)},
+                    {QStringLiteral("name"), FromUtf8(answer->title)},
+                    {QStringLiteral("description"), FromUtf8(answer->description)},
                     {QStringLiteral("gicon"), QString::fromLatin1(kIconName)},
                 };
                 // The shell copies this when the result is chosen.
                 if (!answer->result.empty())
-                    meta.insert(QStringLiteral("clipboardText"), Text(answer->result));
+                    meta.insert(QStringLiteral("clipboardText"), FromUtf8(answer->result));
                 metas << meta;
             }
             return metas;
@@ -83,7 +79,7 @@ void GnomeSearchProvider::LaunchSearch(const QStringList& terms, uint timestamp)
         if (answers.empty())
             service_.OpenPlainWindow(timestamp);
         else
-            service_.OpenWindow(Text(answers.front().id), timestamp);
+            service_.OpenWindow(FromUtf8(answers.front().id), timestamp);
     });
 }
 

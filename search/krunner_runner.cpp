@@ -21,10 +21,6 @@ constexpr char kClipboardService[] = "org.kde.klipper";
 constexpr char kClipboardPath[] = "/klipper";
 constexpr char kClipboardInterface[] = "org.kde.klipper.klipper";
 
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool ClipboardRuns() {
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
     return bus && bus->isServiceRegistered(QString::fromLatin1(kClipboardService)).value();
@@ -89,12 +85,12 @@ RunnerMatches KRunnerRunner::Match(const QString& query) {
             for (const LauncherAnswer& answer : service_.Answer(query)) {
                 // The host sorts by relevance within a type: keep the
                 // reader's order, best first.
-                matches << RunnerMatch{Text(answer.id),
-                                       Text(answer.title),
+                matches << RunnerMatch{FromUtf8(answer.id),
+                                       FromUtf8(answer.title),
                                        QString::fromLatin1(kIconName),
                                        kExactMatch,
                                        relevance,
-                                       {{QStringLiteral("subtext"), Text(answer.description)}}};
+                                       {{QStringLiteral("subtext"), FromUtf8(answer.description)}}};
                 relevance -= 0.01;
             }
             return matches;
@@ -122,7 +118,7 @@ void KRunnerRunner::Run(const QString& matchId, const QString& actionId) {
     Answered("Run", [&] {
         if (actionId == QLatin1String(kCopyAction)) {
             const std::optional<LauncherAnswer> answer = service_.Find(matchId);
-            if (answer && !answer->result.empty()) Copy(Text(answer->result));
+            if (answer && !answer->result.empty()) Copy(FromUtf8(answer->result));
             return;
         }
         // Enter on an answer, or the open action.

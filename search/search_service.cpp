@@ -17,11 +17,11 @@ namespace {
 // any one search and keep the memory flat.
 constexpr qsizetype kRecentLimit = 256;
 
+}  // namespace
+
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-}  // namespace
 
 SearchService::SearchService(NumberMarks marks, int idleMilliseconds, QString windowProgram,
                              QObject* parent)
@@ -112,8 +112,7 @@ QString WindowProgramFrom(const QString& serviceFolder, const QString& relativeP
 
 QStringList WindowArguments(const AnswerKey& key) {
     QStringList arguments{QStringLiteral("--query")};
-    for (const std::string& word : WindowPhrase(key))
-        arguments << QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+    for (const std::string& word : WindowPhrase(key)) arguments << FromUtf8(word);
     return arguments;
 }
 

@@ -68,6 +68,9 @@ private:
     QHash<QString, LauncherAnswer> recent_;
 };
 
+// UTF-8 text from the core as Qt's.
+QString FromUtf8(const std::string& text);
+
 // The window program: at `relativePath` from the service's folder when it
 // is there (an installed tree), otherwise found on PATH.
 QString WindowProgramFrom(const QString& serviceFolder, const QString& relativePath);

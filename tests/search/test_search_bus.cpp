@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "search/launcher_answers.h"
+#include "search/search_service.h"
 
 namespace mevrano {
 namespace {
@@ -26,8 +27,6 @@ const QString kGnomePath = QStringLiteral(MEVRANO_SEARCH_GNOME_PATH);
 const QString kGnomeInterface = QStringLiteral("org.gnome.Shell.SearchProvider2");
 const QString kRunnerPath = QStringLiteral(MEVRANO_SEARCH_KRUNNER_PATH);
 const QString kRunnerInterface = QStringLiteral("org.kde.krunner1");
-
-QString Text(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
 
 QDBusMessage Call(const QString& path, const QString& interface, const QString& method,
                   const QVariantList& arguments = {}) {
@@ -55,48 +54,45 @@ struct RunnerMatch {
     QVariantMap properties;
 };
 
-QList<RunnerMatch> ReadMatches(const QDBusMessage& reply) {
-    QList<RunnerMatch> matches;
+// The reply's one array, each element read by `readOne`: the hosts' own
+// view of the wire format, independent of the service's code.
+template <class Item, class ReadOne>
+QList<Item> ReadArray(const QDBusMessage& reply, ReadOne readOne) {
+    QList<Item> items;
     const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
     list.beginArray();
-    while (!list.atEnd()) {
-        RunnerMatch match;
-        list.beginStructure();
-        list >> match.id >> match.text >> match.icon >> match.type >> match.relevance >>
-            match.properties;
-        list.endStructure();
-        matches << match;
-    }
+    while (!list.atEnd()) items << readOne(list);
     list.endArray();
-    return matches;
+    return items;
+}
+
+QList<RunnerMatch> ReadMatches(const QDBusMessage& reply) {
+    return ReadArray<RunnerMatch>(reply, [](const QDBusArgument& in) {
+        RunnerMatch match;
+        in.beginStructure();
+        in >> match.id >> match.text >> match.icon >> match.type >> match.relevance >>
+            match.properties;
+        in.endStructure();
+        return match;
+    });
 }
 
 QList<QStringList> ReadActions(const QDBusMessage& reply) {
-    QList<QStringList> actions;
-    const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
+    return ReadArray<QStringList>(reply, [](const QDBusArgument& in) {
         QString id, text, icon;
-        list.beginStructure();
-        list >> id >> text >> icon;
-        list.endStructure();
-        actions << QStringList{id, text, icon};
-    }
-    list.endArray();
-    return actions;
+        in.beginStructure();
+        in >> id >> text >> icon;
+        in.endStructure();
+        return QStringList{id, text, icon};
+    });
 }
 
 QList<QVariantMap> ReadMetas(const QDBusMessage& reply) {
-    QList<QVariantMap> metas;
-    const QDBusArgument list = reply.arguments().value(0).value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
+    return ReadArray<QVariantMap>(reply, [](const QDBusArgument& in) {
         QVariantMap meta;
-        list >> meta;
-        metas << meta;
-    }
-    list.endArray();
-    return metas;
+        in >> meta;
+        return meta;
+    });
 }
 
 // Plasma's clipboard as the runner's copy action reaches it: a stand-in
@@ -232,7 +228,7 @@ void SearchBusTest::gnomeSearch() {
     const std::vector<LauncherAnswer> expected = Expected(terms.join(QLatin1Char(' ')));
     if (answers != QLatin1String("any")) QCOMPARE(!ids.isEmpty(), answers == QLatin1String("yes"));
     QCOMPARE(ids.size(), qsizetype(expected.size()));
-    for (qsizetype i = 0; i < ids.size(); ++i) QCOMPARE(ids[i], Text(expected[i].id));
+    for (qsizetype i = 0; i < ids.size(); ++i) QCOMPARE(ids[i], FromUtf8(expected[i].id));
     if (ids.isEmpty()) return;
 
     const QDBusMessage metaReply =
@@ -242,13 +238,13 @@ void SearchBusTest::gnomeSearch() {
     QCOMPARE(metas.size(), ids.size());
     for (qsizetype i = 0; i < metas.size(); ++i) {
         QCOMPARE(metas[i].value(QStringLiteral("id")).toString(), ids[i]);
-        QCOMPARE(metas[i].value(QStringLiteral("name")).toString(), Text(expected[i].title));
+        QCOMPARE(metas[i].value(QStringLiteral("name")).toString(), FromUtf8(expected[i].title));
         QCOMPARE(metas[i].value(QStringLiteral("description")).toString(),
-                 Text(expected[i].description));
+                 FromUtf8(expected[i].description));
         QCOMPARE(metas[i].value(QStringLiteral("gicon")).toString(),
                  QStringLiteral(MEVRANO_APP_ID));
         QCOMPARE(metas[i].value(QStringLiteral("clipboardText")).toString(),
-                 Text(expected[i].result));
+                 FromUtf8(expected[i].result));
     }
     if (!first.isEmpty()) {
         QCOMPARE(metas[0].value(QStringLiteral("name")).toString(), first);
@@ -269,7 +265,7 @@ void SearchBusTest::gnomeSubsearchReadsTheNewWords() {
     QCOMPARE(reply.signature(), QStringLiteral("as"));
     QStringList expected;
     for (const LauncherAnswer& answer : Expected(QStringLiteral("1 inch to cm")))
-        expected << Text(answer.id);
+        expected << FromUtf8(answer.id);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(reply.arguments().value(0).toStringList(), expected);
 }
@@ -301,10 +297,10 @@ void SearchBusTest::runnerMatch() {
         QCOMPARE(!matches.isEmpty(), answers == QLatin1String("yes"));
     QCOMPARE(matches.size(), qsizetype(expected.size()));
     for (qsizetype i = 0; i < matches.size(); ++i) {
-        QCOMPARE(matches[i].id, Text(expected[i].id));
-        QCOMPARE(matches[i].text, Text(expected[i].title));
+        QCOMPARE(matches[i].id, FromUtf8(expected[i].id));
+        QCOMPARE(matches[i].text, FromUtf8(expected[i].title));
         QCOMPARE(matches[i].properties.value(QStringLiteral("subtext")).toString(),
-                 Text(expected[i].description));
+                 FromUtf8(expected[i].description));
         QCOMPARE(matches[i].icon, QStringLiteral(MEVRANO_APP_ID));
         QCOMPARE(matches[i].type, 100);  // an exact answer
         QVERIFY(matches[i].relevance > 0 && matches[i].relevance <= 1);
