@@ -7,12 +7,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include <cstdint>
 #include <string>
 
 #include "core/decimal_image.h"
 #include "core/errors.h"
+#include "core/nearest_extended.h"
 
 namespace mevrano {
 namespace {
@@ -24,48 +24,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The exponent reader stops once the exponent reaches this; any digit left
 // over makes the text not a number.
 constexpr int kExponentStop = 500;
-constexpr int kLargestFinitePowerOfTen = 4932;
-constexpr int kLargestExactPowerOfTen = 27;  // 5^27 < 2^64
-
-constexpr std::array<Extended, kLargestExactPowerOfTen + 1> ExactPowersOfTen() {
-    std::array<Extended, kLargestExactPowerOfTen + 1> powers{};
-    Extended p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}
-
-// 10^k correctly rounded, 0 <= k <= 4932; small powers are exact.
-Extended PowerOfTen(int k) {
-    static constexpr auto exact = ExactPowersOfTen();
-    if (k <= kLargestExactPowerOfTen) return exact[k];
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    const std::string text = "1e" + std::to_string(k);
-    return strtold_l(text.c_str(), nullptr, c);
-}
-
-// Below this power any finite value scales to less than half the smallest
-// subnormal.
-constexpr long kVanishingPower = -(kLargestFinitePowerOfTen + 4951 + 2);
-
-// value × 10^power for a finite non-zero integer value, each step rounding
-// once, so the whole is within about one unit in the last place. An overflow
-// comes back as infinity.
-Extended ScaleByPowerOfTen(Extended value, long power) {
-    if (power > kLargestFinitePowerOfTen) return HUGE_VALL;
-    if (power < kVanishingPower) return 0;
-    if (power >= 0) return value * PowerOfTen(power);
-    int divisor = static_cast<int>(-power);
-    if (divisor > kLargestFinitePowerOfTen) {
-        // The smaller division first, so that only the last one can fall
-        // below the normal range.
-        value /= PowerOfTen(divisor - kLargestFinitePowerOfTen);
-        divisor = kLargestFinitePowerOfTen;
-    }
-    return value / PowerOfTen(divisor);
-}
 
 struct NumberSyntax {
     bool negative = false;
@@ -109,21 +67,47 @@ bool Scan(std::string_view text, char decimalMark, NumberSyntax& syntax) {
     return i == n;
 }
 
-// The value of the text; false when it is not a number.
+constexpr std::size_t kExactDigits = 19;  // 10^19 - 1 < 2^64
+
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+}
+
+// All digits of both parts read as one whole number, each step of "times
+// ten, plus the digit" rounded to extended; infinity when a step overflows.
+// Up to 19 significant digits no step rounds, so those are gathered in a
+// 64-bit integer.
+Extended IntegerOfDigits(const NumberSyntax& syntax) {
+    std::string_view integer = WithoutLeadingZeros(syntax.integerDigits);
+    std::string_view fraction = syntax.fractionDigits;
+    if (integer.empty()) fraction = WithoutLeadingZeros(fraction);
+    if (integer.size() + fraction.size() <= kExactDigits) {
+        std::uint64_t value = 0;
+        for (std::string_view part : {integer, fraction})
+            for (char digit : part) value = value * 10 + (digit - '0');
+        return static_cast<Extended>(value);
+    }
+    // A local, not a reference: a store each digit would have to wait for
+    // the 80-bit value to round-trip through memory.
+    Extended value = 0;
+    for (std::string_view part : {integer, fraction})
+        for (char digit : part) value = value * 10 + (digit - '0');
+    return value;
+}
+
+// The value of the text; false when it is not a number. `Nearest` scales the
+// whole number of the digits by the power of ten.
+template <Extended (*Nearest)(Extended, long)>
 bool Read(std::string_view text, char decimalMark, Extended& result) {
     NumberSyntax syntax;
     if (!Scan(text, decimalMark, syntax)) return false;
 
-    // A local, not `result`: a store through a reference each digit would
-    // have to wait for the 80-bit value to round-trip through memory.
-    Extended value = 0;
-    for (std::string_view part : {syntax.integerDigits, syntax.fractionDigits})
-        for (char digit : part) value = value * 10 + (digit - '0');
+    Extended value = IntegerOfDigits(syntax);
     if (!std::isfinite(value)) return false;
     // Zero stays zero whatever the exponent: 0e4999 is a number.
     if (value != 0) {
         const long power = long{syntax.exponent} - static_cast<long>(syntax.fractionDigits.size());
-        value = ScaleByPowerOfTen(value, power);
+        value = Nearest(value, power);
         if (!std::isfinite(value)) return false;
     }
     result = syntax.negative ? -value : value;
@@ -184,13 +168,19 @@ constexpr int kSmallestPlainExponent = -3;
 
 std::optional<Extended> TryParseNumber(std::string_view text, NumberMarks marks) {
     Extended value;
-    if (!Read(text, marks.decimal, value)) return std::nullopt;
+    if (!Read<NearestExtended>(text, marks.decimal, value)) return std::nullopt;
+    return value;
+}
+
+std::optional<Extended> TryParseNumberExactly(std::string_view text, NumberMarks marks) {
+    Extended value;
+    if (!Read<ExactNearestExtended>(text, marks.decimal, value)) return std::nullopt;
     return value;
 }
 
 Extended ParseNumber(std::string_view text, NumberMarks marks) {
     Extended value;
-    if (!Read(text, marks.decimal, value)) throw ConversionError(text);
+    if (!Read<NearestExtended>(text, marks.decimal, value)) throw ConversionError(text);
     return value;
 }
 
