@@ -13,6 +13,7 @@
 #include "core/decimal_image.h"
 #include "core/errors.h"
 #include "core/nearest_extended.h"
+#include "core/powers_of_ten.h"
 
 namespace mevrano {
 namespace {
@@ -127,37 +128,59 @@ struct DecimalImage {
 };
 
 // The correctly rounded 18 significant digits of a normal value, then cut to
-// the digits the format wants with half-up rounding on those 18 digits.
+// the digits the format wants with half-up rounding on those 18 digits. The
+// cut works on the digits as an integer, so only the kept ones are written.
 DecimalImage MakeImage(Extended value, int precision, int decimals) {
     DecimalImage image;
     if (!std::isnormal(value)) return image;  // zero and subnormals show as zero
 
     const EighteenDigits eighteen = FastEighteenDigits(value);
-    std::to_chars(image.digits.data(), image.digits.data() + kImageDigits, eighteen.digits);
     image.exponent = eighteen.exponent;
     image.negative = std::signbit(value);
 
     const int keep = std::min(image.exponent + decimals, precision);
     if (keep < 0) return DecimalImage{};
+    std::uint64_t kept = eighteen.digits;
     int count = kImageDigits;
     if (keep < kImageDigits) {
+        // The next digit is 5 or more when the dropped ones make half a unit.
+        const std::uint64_t unit = kSmallPowersOfTen[kImageDigits - keep];
+        kept = eighteen.digits / unit + (eighteen.digits % unit >= unit / 2 ? 1 : 0);
         count = keep;
-        if (image.digits[keep] >= '5') {
-            int i = keep - 1;
-            while (i >= 0 && image.digits[i] == '9') image.digits[i--] = '0';
-            if (i >= 0) {
-                ++image.digits[i];
-            } else {
-                image.digits[0] = '1';
-                count = 1;
-                ++image.exponent;
-            }
+        if (kept == kSmallPowersOfTen[keep]) {  // all nines (or no digit) rounded up
+            kept = 1;
+            count = 1;
+            ++image.exponent;
         }
     }
-    while (count > 0 && image.digits[count - 1] == '0') --count;
+    for (; count > 0 && kept % 10 == 0; --count) kept /= 10;
     image.count = count;
+    for (int i = count - 1; i >= 0; --i, kept /= 10) image.digits[i] = static_cast<char>('0' + kept % 10);
     return image;
 }
+
+// A result text, at most 15 characters ("-1.234567E-4951"), put together
+// in place and copied out once.
+class ResultText {
+public:
+    void Put(char c) { chars_[size_++] = c; }
+    void Put(std::string_view part) {
+        std::copy(part.begin(), part.end(), chars_.begin() + size_);
+        size_ += part.size();
+    }
+    void PutZeros(int count) {
+        std::fill_n(chars_.begin() + size_, count, '0');
+        size_ += count;
+    }
+    void PutInteger(int value) {
+        size_ = std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value).ptr - chars_.data();
+    }
+    std::string String() const { return std::string(chars_.data(), size_); }
+
+private:
+    std::array<char, 24> chars_;
+    std::size_t size_ = 0;
+};
 
 constexpr int kResultPrecision = 7;
 constexpr int kUnlimitedDecimals = 9999;
@@ -190,34 +213,32 @@ std::string FormatResult(Extended value, NumberMarks marks) {
     const int k = image.count;
     const int e = image.exponent;
 
-    // At most 15 characters ("-1.234567E-4951"): the string never allocates.
-    std::string text = image.negative ? "-" : "";
+    ResultText text;
+    if (image.negative) text.Put('-');
     if (e > kLargestPlainExponent || e < kSmallestPlainExponent) {
-        text += d[0];
+        text.Put(d[0]);
         if (k > 1) {
-            text += marks.decimal;
-            text += d.substr(1);
+            text.Put(marks.decimal);
+            text.Put(d.substr(1));
         }
-        text += 'E';
-        std::array<char, 8> exponent;
-        const auto written = std::to_chars(exponent.data(), exponent.data() + exponent.size(), e - 1);
-        text.append(exponent.data(), written.ptr);
+        text.Put('E');
+        text.PutInteger(e - 1);
     } else if (e <= 0) {
-        text += '0';
+        text.Put('0');
         if (k > 0) {
-            text += marks.decimal;
-            text.append(-e, '0');
-            text += d;
+            text.Put(marks.decimal);
+            text.PutZeros(-e);
+            text.Put(d);
         }
     } else {
-        text += d.substr(0, e);
-        if (k < e) text.append(e - k, '0');
+        text.Put(d.substr(0, e));
+        if (k < e) text.PutZeros(e - k);
         if (k > e) {
-            text += marks.decimal;
-            text += d.substr(e);
+            text.Put(marks.decimal);
+            text.Put(d.substr(e));
         }
     }
-    return text;
+    return text.String();
 }
 
 std::string FormatKilobytes(Extended value, NumberMarks marks) {
