@@ -70,8 +70,9 @@ constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 
 }  // namespace
 
-EighteenDigits FastEighteenDigits(Extended value) {
-    const ExtendedFields fields = FieldsOf(value);
+EighteenDigits FastEighteenDigits(Extended value) { return FastEighteenDigits(FieldsOf(value)); }
+
+EighteenDigits FastEighteenDigits(ExtendedFields fields) {
     // |value| lies in [2^x, 2^(x+1)), so |value|·10^k in [10^17, 2·10^18):
     // one digit too many at most, which a second scaling takes away.
     int k = kImageDigits - 1 - FloorLog10OfPowerOfTwo(fields.BinaryExponent() + 63);
@@ -92,7 +93,7 @@ EighteenDigits FastEighteenDigits(Extended value) {
         if (up && scaled.whole == kImageLimit - 1) return {kLowestImage, kImageDigits - k + 1};
         return {scaled.whole + (up ? 1 : 0), kImageDigits - k};
     }
-    return ExactEighteenDigits(value);
+    return ExactEighteenDigits(FromFields(fields));
 }
 
 EighteenDigits ExactEighteenDigits(Extended value) {

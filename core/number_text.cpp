@@ -131,12 +131,16 @@ struct DecimalImage {
 // the digits the format wants with half-up rounding on those 18 digits. The
 // cut works on the digits as an integer, so only the kept ones are written.
 DecimalImage MakeImage(Extended value, int precision, int decimals) {
+    // Taken apart once: the bits stay out of the x87 registers from here on.
+    const ExtendedFields fields = FieldsOf(value);
     DecimalImage image;
-    if (!std::isnormal(value)) return image;  // zero and subnormals show as zero
+    const bool normal = fields.biasedExponent != 0 && fields.biasedExponent != ExtendedFields::kInfinityExponent &&
+                        (fields.significand >> 63) != 0;
+    if (!normal) return image;  // zero and subnormals show as zero
 
-    const EighteenDigits eighteen = FastEighteenDigits(value);
+    const EighteenDigits eighteen = FastEighteenDigits(fields);
     image.exponent = eighteen.exponent;
-    image.negative = std::signbit(value);
+    image.negative = fields.negative;
 
     const int keep = std::min(image.exponent + decimals, precision);
     if (keep < 0) return DecimalImage{};
