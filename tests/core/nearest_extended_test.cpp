@@ -173,28 +173,53 @@ TEST(NearestExtended, VeryLongTextsAgreeWithTheCLibrary) {
     agreement.Check(parts);
 }
 
-// Decimals within 2^-64 of a unit in the last place of a half, found with the
-// continued fractions of 10^p/2^x: too close for the 128-bit table to call.
+struct DecimalCase {
+    std::uint64_t digits;
+    long power;
+};
+
+void CheckBothSigns(const DecimalCase& c, Agreement& agreement) {
+    for (const bool negative : {false, true})
+        agreement.Check({.negative = negative,
+                         .integerDigits = std::to_string(c.digits),
+                         .fractionDigits = "",
+                         .exponent = static_cast<int>(c.power)});
+}
+
+// Decimals within 2^-64 of a unit in the last place of a half way point
+// (tools/close_calls.py): too close for the 128-bit table to call.
 TEST(NearestExtended, CloseCallsGoTheExactWay) {
-    struct CloseCall {
-        std::uint64_t digits;
-        long power;
-    };
-    const CloseCall kCases[] = {
+    const DecimalCase kCases[] = {
         {6142872682963948401u, -28},   {7074449579840582281u, 42},   {5973623604264874442u, -56},
         {8298420730548195494u, -63},   {5485653783029571107u, -84},  {9475220170687441003u, -84},
         {5945140064065152374u, -105},  {6774836535060904357u, 105},  {6989435836416387882u, 126},
         {6255115182321637786u, -4927}, {4369792677039238203u, -4926}, {8422839957434666408u, 4909},
     };
     Agreement agreement;
-    for (const CloseCall& c : kCases) {
-        const Extended integer = static_cast<Extended>(c.digits);
-        EXPECT_FALSE(FastNearestExtended(integer, c.power).has_value()) << c.digits << "e" << c.power;
-        for (const bool negative : {false, true})
-            agreement.Check({.negative = negative,
-                             .integerDigits = std::to_string(c.digits),
-                             .fractionDigits = "",
-                             .exponent = static_cast<int>(c.power)});
+    for (const DecimalCase& c : kCases) {
+        EXPECT_FALSE(FastNearestExtended(static_cast<Extended>(c.digits), c.power).has_value())
+            << c.digits << "e" << c.power;
+        CheckBothSigns(c, agreement);
+    }
+}
+
+// Between 16 and a few hundred 2^-64 units off a half, below it and above it
+// (tools/close_calls.py --near): the table calls them, and must call them right.
+TEST(NearestExtended, NearCallsAreCalledRight) {
+    const DecimalCase kCases[] = {
+        {1870928327387438145u, -30},   {1162374383532507794u, -30},  {2428210040769651099u, 45},
+        {3854000681986018395u, 45},    {5928288732035031079u, -63},  {1160421925270023846u, -63},
+        {1366509083375316013u, 77},    {1143578501165720133u, 77},   {7337614950941665329u, -300},
+        {1224187928399319816u, -300},  {1629291413368032054u, 1000}, {1452822500419752665u, 1000},
+        {3820513603409747739u, -4900}, {6471964654592491373u, -4900}, {1102858781100754665u, 4900},
+        {6818558011294641325u, 4900},  {4018274653602908315u, -4925}, {1411868387584580157u, 4910},
+        {2026943425765607153u, 4910},
+    };
+    Agreement agreement;
+    for (const DecimalCase& c : kCases) {
+        EXPECT_TRUE(FastNearestExtended(static_cast<Extended>(c.digits), c.power).has_value())
+            << c.digits << "e" << c.power;
+        CheckBothSigns(c, agreement);
     }
 }
 
