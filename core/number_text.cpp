@@ -159,7 +159,7 @@ DecimalImage MakeImage(Extended value, int precision, int decimals) {
     }
     for (; count > 0 && kept % 10 == 0; --count) kept /= 10;
     image.count = count;
-    for (int i = count - 1; i >= 0; --i, kept /= 10) image.digits[i] = static_cast<char>('0' + kept % 10);
+    if (count > 0) std::to_chars(image.digits.data(), image.digits.data() + count, kept);
     return image;
 }
 
