@@ -3,12 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times mevrano-convert --batch over generated batch lines beside the plain
 # C++ floor (batch_floor), and shows peak memory for a small and a large run:
-# the two peaks should be about equal, since the converter streams.
-# Usage: bench/batch_throughput.sh [BUILD_DIR] [LINES]   (default: build-cli, 1000000)
+# the two peaks should be about equal, since the converter streams. On a
+# busy machine give RUNS: each program then runs that many times, taking
+# turns, and the median time is reported.
+# Usage: bench/batch_throughput.sh [BUILD_DIR] [LINES] [RUNS]   (default: build-cli, 1000000, 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-cli}
 lines=${2:-1000000}
+runs=${3:-1}
 convert="$build/cli/mevrano-convert"
 floor="$build/bench/batch_floor"
 for program in "$convert" "$floor"; do
@@ -63,10 +66,18 @@ small=10000
 generate "$small" > "$work/small.tsv"
 generate "$lines" > "$work/large.tsv"
 
+# The median of the numbers on standard input.
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
 for size in small large; do
   count=$([ "$size" = small ] && echo "$small" || echo "$lines")
-  read -r seconds rss < <(measure "$work/$size.tsv" "$convert" --batch)
-  report mevrano-convert "$count" "$seconds" "$rss"
-  read -r seconds rss < <(measure "$work/$size.tsv" "$floor")
-  report batch_floor "$count" "$seconds" "$rss"
+  : > "$work/convert.times"; : > "$work/floor.times"
+  for ((run = 0; run < runs; ++run)); do
+    read -r seconds convert_rss < <(measure "$work/$size.tsv" "$convert" --batch)
+    echo "$seconds" >> "$work/convert.times"
+    read -r seconds floor_rss < <(measure "$work/$size.tsv" "$floor")
+    echo "$seconds" >> "$work/floor.times"
+  done
+  report mevrano-convert "$count" "$(median < "$work/convert.times")" "$convert_rss"
+  report batch_floor "$count" "$(median < "$work/floor.times")" "$floor_rss"
 done

@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One value from text to text: the program's path against the plainest
-// C library path that does the same arithmetic.
+// C library path that does the same arithmetic; the reader alone beside
+// strtold_l.
+//
+// MEVRANO_BENCH_ITERATIONS=N runs every benchmark exactly N times, once, for
+// counting instructions under callgrind (Ir of a function / N).
 #include <benchmark/benchmark.h>
 
 #include <locale.h>
@@ -23,6 +27,11 @@
 namespace {
 
 constexpr const char* kInput = "1234.5678";
+
+void IterationsAsAsked(benchmark::internal::Benchmark* benchmark) {
+    if (const char* setting = std::getenv("MEVRANO_BENCH_ITERATIONS"))
+        benchmark->Iterations(std::strtoll(setting, nullptr, 10));
+}
 constexpr int kLength = 1, kInch = 6, kCentimetre = 3;
 
 void ParseConvertFormat(benchmark::State& state) {
@@ -33,7 +42,7 @@ void ParseConvertFormat(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(ParseConvertFormat);
+BENCHMARK(ParseConvertFormat)->Apply(IterationsAsAsked);
 
 void ConvertTextOnly(benchmark::State& state) {
     const mevrano::Category& length = mevrano::CategoryByCode(kLength);
@@ -42,12 +51,55 @@ void ConvertTextOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(ConvertTextOnly);
+BENCHMARK(ConvertTextOnly)->Apply(IterationsAsAsked);
 
 void ParseOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(mevrano::ParseNumber(kInput, {}));
 }
-BENCHMARK(ParseOnly);
+BENCHMARK(ParseOnly)->Apply(IterationsAsAsked);
+
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c;
+}
+
+void StrtoldOnly(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(strtold_l(kInput, nullptr, CLocale()));
+}
+BENCHMARK(StrtoldOnly)->Apply(IterationsAsAsked);
+
+// The values of the batch benchmark's lines, and numbers of up to 19 digits
+// over the whole range.
+const std::vector<std::string>& ParseSample() {
+    static const std::vector<std::string> sample = [] {
+        std::vector<std::string> texts = {"-0.5", "1e3", "2.5e-3", "42", ".5", "6.02214E23", "1e-300"};
+        std::mt19937_64 random(17);
+        std::uniform_int_distribution<int> everyday(0, 999999999), anyExponent(-4950, 4913);
+        for (int i = 0; i < 512; ++i) texts.push_back(std::to_string(everyday(random) / 1000.0));
+        for (int i = 0; i < 512; ++i)
+            texts.push_back(std::to_string(random() % 10000000000000000000u) + "e" + std::to_string(anyExponent(random)));
+        return texts;
+    }();
+    return sample;
+}
+
+template <typename Read>
+void ReadSample(benchmark::State& state, Read read) {
+    const auto& sample = ParseSample();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(read(sample[i].c_str()));
+        i = (i + 1) % sample.size();
+    }
+}
+void ParseSampleTexts(benchmark::State& state) {
+    ReadSample(state, [](const char* text) { return mevrano::ParseNumber(text, {}); });
+}
+void StrtoldSampleTexts(benchmark::State& state) {
+    ReadSample(state, [](const char* text) { return strtold_l(text, nullptr, CLocale()); });
+}
+BENCHMARK(ParseSampleTexts)->Apply(IterationsAsAsked);
+BENCHMARK(StrtoldSampleTexts)->Apply(IterationsAsAsked);
 
 void FormatOnly(benchmark::State& state) {
     const mevrano::Extended value = 3135.806212L;
@@ -56,7 +108,7 @@ void FormatOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(FormatOnly);
+BENCHMARK(FormatOnly)->Apply(IterationsAsAsked);
 
 // strtold, one multiply and one divide, snprintf: no checks, no exact rounding.
 void FloorStrtoldSnprintf(benchmark::State& state) {
@@ -70,7 +122,7 @@ void FloorStrtoldSnprintf(benchmark::State& state) {
         benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(FloorStrtoldSnprintf);
+BENCHMARK(FloorStrtoldSnprintf)->Apply(IterationsAsAsked);
 
 // ---- candidates for the 18-digit image, side by side -------------------
 
@@ -118,8 +170,8 @@ mevrano::EighteenDigits SnprintfEighteenDigits(mevrano::Extended value) {
     return {digits, std::atoi(text.data() + 20) + 1};
 }
 
-BENCHMARK(EighteenDigitImage<mevrano::ExactEighteenDigits>)->Name("Image/to_chars(scientific,17)");
-BENCHMARK(EighteenDigitImage<SnprintfEighteenDigits>)->Name("Image/snprintf(%.17Le)+uselocale(C)");
-BENCHMARK(EighteenDigitImage<mevrano::FastEighteenDigits>)->Name("Image/128-bit table+exact fallback");
+BENCHMARK(EighteenDigitImage<mevrano::ExactEighteenDigits>)->Name("Image/to_chars(scientific,17)")->Apply(IterationsAsAsked);
+BENCHMARK(EighteenDigitImage<SnprintfEighteenDigits>)->Name("Image/snprintf(%.17Le)+uselocale(C)")->Apply(IterationsAsAsked);
+BENCHMARK(EighteenDigitImage<mevrano::FastEighteenDigits>)->Name("Image/128-bit table+exact fallback")->Apply(IterationsAsAsked);
 
 }  // namespace

@@ -117,12 +117,15 @@ int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberM
     int exitCode = kExitOk;
     UnitPairCache pairs;
     std::string line;
+    std::string answer;  // keeps its room from line to line
     for (long long number = 1; std::getline(in, line); ++number) {
         try {
             const BatchLine fields = SplitBatchLine(WithoutLineEnd(line));
             const UnitPair& units = pairs.Resolve(fields);
             bool failed = false;
-            out << ConvertLine(units, fields.value, failed, marks) << '\n';
+            answer = ConvertLine(units, fields.value, failed, marks);
+            answer += '\n';
+            out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
             if (failed && exitCode == kExitOk) exitCode = kExitValueFailed;
         } catch (const UsageError& e) {
             out << "error: " << e.Message() << '\n';

@@ -5,17 +5,33 @@
 
 namespace mevrano::cli {
 
+namespace {
+
+// The three names with their tabs; a tab cannot be part of a name. Fields
+// split from one line already stand so in it, and need no copy.
+std::string_view KeyOf(const BatchLine& fields, std::string& buffer) {
+    const char* start = fields.category.data();
+    const char* end = fields.to.data() + fields.to.size();
+    if (fields.from.data() == start + fields.category.size() + 1 &&
+        fields.to.data() == fields.from.data() + fields.from.size() + 1 && start[fields.category.size()] == '\t' &&
+        start[fields.category.size() + 1 + fields.from.size()] == '\t')
+        return std::string_view(start, end - start);
+    buffer.assign(fields.category);
+    buffer += '\t';
+    buffer += fields.from;
+    buffer += '\t';
+    buffer += fields.to;
+    return buffer;
+}
+
+}  // namespace
+
 const UnitPair& UnitPairCache::Resolve(const BatchLine& fields) {
-    // The three names with their tabs; a tab cannot be part of a name.
-    key_.assign(fields.category);
-    key_ += '\t';
-    key_ += fields.from;
-    key_ += '\t';
-    key_ += fields.to;
-    if (const auto known = pairs_.find(std::string_view(key_)); known != pairs_.end()) return known->second;
+    const std::string_view key = KeyOf(fields, key_);
+    if (const auto known = pairs_.find(key); known != pairs_.end()) return known->second;
     const UnitPair resolved = ResolveUnitPair(fields.category, fields.from, fields.to);
     if (pairs_.size() >= kMostPairs) pairs_.clear();
-    return pairs_.emplace(key_, resolved).first->second;
+    return pairs_.emplace(key, resolved).first->second;
 }
 
 }  // namespace mevrano::cli

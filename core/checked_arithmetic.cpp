@@ -3,33 +3,18 @@
 
 #include "core/checked_arithmetic.h"
 
-#include <cmath>
-
 #include "core/errors.h"
 
 namespace mevrano {
-namespace {
 
-// With finite operands an infinite result can only be an overflow and a NaN
-// only an invalid operation.
-Extended Checked(Extended result) {
-    if (std::isnan(result)) throw ArithmeticError(ArithmeticError::Kind::InvalidOperation);
-    if (std::isinf(result)) throw ArithmeticError(ArithmeticError::Kind::Overflow);
-    return result;
+void RaiseForNonFinite(Extended result) {
+    throw ArithmeticError(std::isnan(result) ? ArithmeticError::Kind::InvalidOperation
+                                             : ArithmeticError::Kind::Overflow);
 }
 
-}  // namespace
-
-Extended Add(Extended a, Extended b) { return Checked(a + b); }
-Extended Sub(Extended a, Extended b) { return Checked(a - b); }
-Extended Mul(Extended a, Extended b) { return Checked(a * b); }
-
-Extended Div(Extended a, Extended b) {
-    if (b == 0) {
-        throw ArithmeticError(a == 0 ? ArithmeticError::Kind::InvalidOperation
-                                     : ArithmeticError::Kind::DivisionByZero);
-    }
-    return Checked(a / b);
+void RaiseForZeroDivisor(Extended dividend) {
+    throw ArithmeticError(dividend == 0 ? ArithmeticError::Kind::InvalidOperation
+                                        : ArithmeticError::Kind::DivisionByZero);
 }
 
 }  // namespace mevrano

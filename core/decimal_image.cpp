@@ -6,57 +6,14 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <iterator>
+
+#include "core/powers_of_ten.h"
 
 namespace mevrano {
 namespace {
 
-using Uint128 = unsigned __int128;
-
 constexpr std::uint64_t kLowestImage = 100'000'000'000'000'000u;  // 10^17
 constexpr std::uint64_t kImageLimit = 1'000'000'000'000'000'000u;  // 10^18
-
-// 10^(kPowerStep·q) ≈ (high·2^64 + low)·2^binaryExponent.
-struct Power128 {
-    std::uint64_t high;
-    std::uint64_t low;
-    int binaryExponent;
-};
-constexpr int kPowerStep = 20;
-constexpr int kLowestStep = -250;
-constexpr Power128 kPowers[] = {
-#include "core/decimal_image_powers.inc"
-};
-// Normal values need 10^k for k from about -4916 to 4970.
-static_assert(std::size(kPowers) == 501, "the table holds q = -250 to 250");
-
-constexpr std::array<std::uint64_t, kPowerStep> ExactPowers() {
-    std::array<std::uint64_t, kPowerStep> powers{};
-    std::uint64_t p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}
-constexpr std::array<std::uint64_t, kPowerStep> kExactPowers = ExactPowers();  // 10^19 < 2^64
-
-// The x87 format: a 64-bit significand with its leading bit stored, then
-// the sign and a 15-bit exponent biased by 16383.
-struct Fields {
-    std::uint64_t significand;
-    int exponent;  // the value is significand·2^exponent
-};
-Fields Decompose(Extended value) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &value, sizeof bytes);
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signAndExponent, bytes + 8, 2);
-    return {significand, (signAndExponent & 0x7FFF) - 16383 - 63};
-}
 
 // 192 bits, words[0] the lowest.
 struct Uint192 {
@@ -98,12 +55,11 @@ struct Scaled {
     std::uint64_t whole;
     std::uint64_t fraction;
 };
-Scaled TimesPowerOfTen(Fields fields, int k) {
-    const int q = (k >= 0 ? k : k - (kPowerStep - 1)) / kPowerStep;  // floor
-    const int r = k - q * kPowerStep;
-    const Power128& power = kPowers[q - kLowestStep];
-    const Uint192 product = Times(TopOfProduct(fields.significand, power), kExactPowers[r]);
-    const int shift = -(power.binaryExponent + 64 + fields.exponent);
+Scaled TimesPowerOfTen(ExtendedFields fields, int k) {
+    const auto [step, remainder] = SplitPowerOfTen(k);
+    const Power128& power = PowerOfTenStep(step);
+    const Uint192 product = Times(TopOfProduct(fields.significand, power), kSmallPowersOfTen[remainder]);
+    const int shift = -(power.binaryExponent + 64 + fields.BinaryExponent());
     return {product.BitsFrom(shift), product.BitsFrom(shift - 64)};
 }
 
@@ -114,11 +70,12 @@ constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
 
 }  // namespace
 
-EighteenDigits FastEighteenDigits(Extended value) {
-    const Fields fields = Decompose(value);
+EighteenDigits FastEighteenDigits(Extended value) { return FastEighteenDigits(FieldsOf(value)); }
+
+EighteenDigits FastEighteenDigits(ExtendedFields fields) {
     // |value| lies in [2^x, 2^(x+1)), so |value|·10^k in [10^17, 2·10^18):
     // one digit too many at most, which a second scaling takes away.
-    int k = kImageDigits - 1 - FloorLog10OfPowerOfTwo(fields.exponent + 63);
+    int k = kImageDigits - 1 - FloorLog10OfPowerOfTwo(fields.BinaryExponent() + 63);
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Scaled scaled = TimesPowerOfTen(fields, k);
         if (scaled.whole >= kImageLimit) {
@@ -136,7 +93,7 @@ EighteenDigits FastEighteenDigits(Extended value) {
         if (up && scaled.whole == kImageLimit - 1) return {kLowestImage, kImageDigits - k + 1};
         return {scaled.whole + (up ? 1 : 0), kImageDigits - k};
     }
-    return ExactEighteenDigits(value);
+    return ExactEighteenDigits(FromFields(fields));
 }
 
 EighteenDigits ExactEighteenDigits(Extended value) {

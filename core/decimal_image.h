@@ -22,6 +22,8 @@ struct EighteenDigits {
 // significand by a 128-bit power of ten and rounds; when the result lies too
 // close to a half to decide, asks ExactEighteenDigits.
 EighteenDigits FastEighteenDigits(Extended value);
+// The same for a value already taken apart into its fields.
+EighteenDigits FastEighteenDigits(ExtendedFields fields);
 
 // The same digits through the C++ library's exact conversion: slower, and
 // the reference the fast path is checked against.

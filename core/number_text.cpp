@@ -7,12 +7,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
+#include <cstdint>
 #include <string>
 
 #include "core/decimal_image.h"
 #include "core/errors.h"
+#include "core/nearest_extended.h"
+#include "core/powers_of_ten.h"
 
 namespace mevrano {
 namespace {
@@ -24,48 +25,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The exponent reader stops once the exponent reaches this; any digit left
 // over makes the text not a number.
 constexpr int kExponentStop = 500;
-constexpr int kLargestFinitePowerOfTen = 4932;
-constexpr int kLargestExactPowerOfTen = 27;  // 5^27 < 2^64
-
-constexpr std::array<Extended, kLargestExactPowerOfTen + 1> ExactPowersOfTen() {
-    std::array<Extended, kLargestExactPowerOfTen + 1> powers{};
-    Extended p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}
-
-// 10^k correctly rounded, 0 <= k <= 4932; small powers are exact.
-Extended PowerOfTen(int k) {
-    static constexpr auto exact = ExactPowersOfTen();
-    if (k <= kLargestExactPowerOfTen) return exact[k];
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    const std::string text = "1e" + std::to_string(k);
-    return strtold_l(text.c_str(), nullptr, c);
-}
-
-// Below this power any finite value scales to less than half the smallest
-// subnormal.
-constexpr long kVanishingPower = -(kLargestFinitePowerOfTen + 4951 + 2);
-
-// value × 10^power for a finite non-zero integer value, each step rounding
-// once, so the whole is within about one unit in the last place. An overflow
-// comes back as infinity.
-Extended ScaleByPowerOfTen(Extended value, long power) {
-    if (power > kLargestFinitePowerOfTen) return HUGE_VALL;
-    if (power < kVanishingPower) return 0;
-    if (power >= 0) return value * PowerOfTen(power);
-    int divisor = static_cast<int>(-power);
-    if (divisor > kLargestFinitePowerOfTen) {
-        // The smaller division first, so that only the last one can fall
-        // below the normal range.
-        value /= PowerOfTen(divisor - kLargestFinitePowerOfTen);
-        divisor = kLargestFinitePowerOfTen;
-    }
-    return value / PowerOfTen(divisor);
-}
 
 struct NumberSyntax {
     bool negative = false;
@@ -109,21 +68,47 @@ bool Scan(std::string_view text, char decimalMark, NumberSyntax& syntax) {
     return i == n;
 }
 
-// The value of the text; false when it is not a number.
+constexpr std::size_t kExactDigits = 19;  // 10^19 - 1 < 2^64
+
+std::string_view WithoutLeadingZeros(std::string_view digits) {
+    return digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+}
+
+// All digits of both parts read as one whole number, each step of "times
+// ten, plus the digit" rounded to extended; infinity when a step overflows.
+// Up to 19 significant digits no step rounds, so those are gathered in a
+// 64-bit integer.
+Extended IntegerOfDigits(const NumberSyntax& syntax) {
+    std::string_view integer = WithoutLeadingZeros(syntax.integerDigits);
+    std::string_view fraction = syntax.fractionDigits;
+    if (integer.empty()) fraction = WithoutLeadingZeros(fraction);
+    if (integer.size() + fraction.size() <= kExactDigits) {
+        std::uint64_t value = 0;
+        for (std::string_view part : {integer, fraction})
+            for (char digit : part) value = value * 10 + (digit - '0');
+        return static_cast<Extended>(value);
+    }
+    // A local, not a reference: a store each digit would have to wait for
+    // the 80-bit value to round-trip through memory.
+    Extended value = 0;
+    for (std::string_view part : {integer, fraction})
+        for (char digit : part) value = value * 10 + (digit - '0');
+    return value;
+}
+
+// The value of the text; false when it is not a number. `Nearest` scales the
+// whole number of the digits by the power of ten.
+template <Extended (*Nearest)(Extended, long)>
 bool Read(std::string_view text, char decimalMark, Extended& result) {
     NumberSyntax syntax;
     if (!Scan(text, decimalMark, syntax)) return false;
 
-    // A local, not `result`: a store through a reference each digit would
-    // have to wait for the 80-bit value to round-trip through memory.
-    Extended value = 0;
-    for (std::string_view part : {syntax.integerDigits, syntax.fractionDigits})
-        for (char digit : part) value = value * 10 + (digit - '0');
+    Extended value = IntegerOfDigits(syntax);
     if (!std::isfinite(value)) return false;
     // Zero stays zero whatever the exponent: 0e4999 is a number.
     if (value != 0) {
         const long power = long{syntax.exponent} - static_cast<long>(syntax.fractionDigits.size());
-        value = ScaleByPowerOfTen(value, power);
+        value = Nearest(value, power);
         if (!std::isfinite(value)) return false;
     }
     result = syntax.negative ? -value : value;
@@ -143,37 +128,63 @@ struct DecimalImage {
 };
 
 // The correctly rounded 18 significant digits of a normal value, then cut to
-// the digits the format wants with half-up rounding on those 18 digits.
+// the digits the format wants with half-up rounding on those 18 digits. The
+// cut works on the digits as an integer, so only the kept ones are written.
 DecimalImage MakeImage(Extended value, int precision, int decimals) {
+    // Taken apart once: the bits stay out of the x87 registers from here on.
+    const ExtendedFields fields = FieldsOf(value);
     DecimalImage image;
-    if (!std::isnormal(value)) return image;  // zero and subnormals show as zero
+    const bool normal = fields.biasedExponent != 0 && fields.biasedExponent != ExtendedFields::kInfinityExponent &&
+                        (fields.significand >> 63) != 0;
+    if (!normal) return image;  // zero and subnormals show as zero
 
-    const EighteenDigits eighteen = FastEighteenDigits(value);
-    std::to_chars(image.digits.data(), image.digits.data() + kImageDigits, eighteen.digits);
+    const EighteenDigits eighteen = FastEighteenDigits(fields);
     image.exponent = eighteen.exponent;
-    image.negative = std::signbit(value);
+    image.negative = fields.negative;
 
     const int keep = std::min(image.exponent + decimals, precision);
     if (keep < 0) return DecimalImage{};
+    std::uint64_t kept = eighteen.digits;
     int count = kImageDigits;
     if (keep < kImageDigits) {
+        // The next digit is 5 or more when the dropped ones make half a unit.
+        const std::uint64_t unit = kSmallPowersOfTen[kImageDigits - keep];
+        kept = eighteen.digits / unit + (eighteen.digits % unit >= unit / 2 ? 1 : 0);
         count = keep;
-        if (image.digits[keep] >= '5') {
-            int i = keep - 1;
-            while (i >= 0 && image.digits[i] == '9') image.digits[i--] = '0';
-            if (i >= 0) {
-                ++image.digits[i];
-            } else {
-                image.digits[0] = '1';
-                count = 1;
-                ++image.exponent;
-            }
+        if (kept == kSmallPowersOfTen[keep]) {  // all nines (or no digit) rounded up
+            kept = 1;
+            count = 1;
+            ++image.exponent;
         }
     }
-    while (count > 0 && image.digits[count - 1] == '0') --count;
+    for (; count > 0 && kept % 10 == 0; --count) kept /= 10;
     image.count = count;
+    if (count > 0) std::to_chars(image.digits.data(), image.digits.data() + count, kept);
     return image;
 }
+
+// A result text, at most 15 characters ("-1.234567E-4951"), put together
+// in place and copied out once.
+class ResultText {
+public:
+    void Put(char c) { chars_[size_++] = c; }
+    void Put(std::string_view part) {
+        std::copy(part.begin(), part.end(), chars_.begin() + size_);
+        size_ += part.size();
+    }
+    void PutZeros(int count) {
+        std::fill_n(chars_.begin() + size_, count, '0');
+        size_ += count;
+    }
+    void PutInteger(int value) {
+        size_ = std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), value).ptr - chars_.data();
+    }
+    std::string String() const { return std::string(chars_.data(), size_); }
+
+private:
+    std::array<char, 24> chars_;
+    std::size_t size_ = 0;
+};
 
 constexpr int kResultPrecision = 7;
 constexpr int kUnlimitedDecimals = 9999;
@@ -184,13 +195,19 @@ constexpr int kSmallestPlainExponent = -3;
 
 std::optional<Extended> TryParseNumber(std::string_view text, NumberMarks marks) {
     Extended value;
-    if (!Read(text, marks.decimal, value)) return std::nullopt;
+    if (!Read<NearestExtended>(text, marks.decimal, value)) return std::nullopt;
+    return value;
+}
+
+std::optional<Extended> TryParseNumberExactly(std::string_view text, NumberMarks marks) {
+    Extended value;
+    if (!Read<ExactNearestExtended>(text, marks.decimal, value)) return std::nullopt;
     return value;
 }
 
 Extended ParseNumber(std::string_view text, NumberMarks marks) {
     Extended value;
-    if (!Read(text, marks.decimal, value)) throw ConversionError(text);
+    if (!Read<NearestExtended>(text, marks.decimal, value)) throw ConversionError(text);
     return value;
 }
 
@@ -200,34 +217,32 @@ std::string FormatResult(Extended value, NumberMarks marks) {
     const int k = image.count;
     const int e = image.exponent;
 
-    // At most 15 characters ("-1.234567E-4951"): the string never allocates.
-    std::string text = image.negative ? "-" : "";
+    ResultText text;
+    if (image.negative) text.Put('-');
     if (e > kLargestPlainExponent || e < kSmallestPlainExponent) {
-        text += d[0];
+        text.Put(d[0]);
         if (k > 1) {
-            text += marks.decimal;
-            text += d.substr(1);
+            text.Put(marks.decimal);
+            text.Put(d.substr(1));
         }
-        text += 'E';
-        std::array<char, 8> exponent;
-        const auto written = std::to_chars(exponent.data(), exponent.data() + exponent.size(), e - 1);
-        text.append(exponent.data(), written.ptr);
+        text.Put('E');
+        text.PutInteger(e - 1);
     } else if (e <= 0) {
-        text += '0';
+        text.Put('0');
         if (k > 0) {
-            text += marks.decimal;
-            text.append(-e, '0');
-            text += d;
+            text.Put(marks.decimal);
+            text.PutZeros(-e);
+            text.Put(d);
         }
     } else {
-        text += d.substr(0, e);
-        if (k < e) text.append(e - k, '0');
+        text.Put(d.substr(0, e));
+        if (k < e) text.PutZeros(e - k);
         if (k > e) {
-            text += marks.decimal;
-            text += d.substr(e);
+            text.Put(marks.decimal);
+            text.Put(d.substr(e));
         }
     }
-    return text;
+    return text.String();
 }
 
 std::string FormatKilobytes(Extended value, NumberMarks marks) {

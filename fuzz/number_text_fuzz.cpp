@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Feeds arbitrary bytes to ParseNumber under both decimal marks and checks
-// that whatever FormatResult writes is a well-formed result text, and that
-// the conversion error is the only exception that ever leaves the parse.
+// that whatever FormatResult writes is a well-formed result text, that the
+// conversion error is the only exception that ever leaves the parse, and
+// that the fast reading gives the value strtold_l gives, bit for bit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,7 +91,21 @@ void CheckReadsBack(const std::string& out, char mark) {
     if (again != out && WrittenExponent(out) > -4931) Fail("result text reads back as another", out);
 }
 
+// The same refusal, or the same sign, exponent and significand.
+void CheckSameAsExactReading(std::string_view text, char mark) {
+    const std::optional<mevrano::Extended> fast = mevrano::TryParseNumber(text, {.decimal = mark});
+    const std::optional<mevrano::Extended> exact = mevrano::TryParseNumberExactly(text, {.decimal = mark});
+    if (!fast || !exact) {
+        if (fast || exact) Fail("only one of the fast and the exact reading accepts", text);
+        return;
+    }
+    const mevrano::ExtendedFields a = mevrano::FieldsOf(*fast), b = mevrano::FieldsOf(*exact);
+    if (a.significand != b.significand || a.biasedExponent != b.biasedExponent || a.negative != b.negative)
+        Fail("the fast reading differs from strtold_l", text);
+}
+
 void RunWithMark(std::string_view text, char mark) {
+    CheckSameAsExactReading(text, mark);
     try {
         const std::string out = mevrano::FormatResult(mevrano::ParseNumber(text, {.decimal = mark}), {.decimal = mark});
         CheckResultText(out, mark);
