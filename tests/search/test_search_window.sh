@@ -58,7 +58,7 @@ read_window() {
   # No window manager here: give it the keyboard as one would, which is
   # when the window takes up its start-up conversion.
   xdotool windowfocus --sync "$window"
-  local contents= 
+  local contents=
   # The window fills in its boxes as it starts; read until they settle.
   for _ in $(seq 40); do
     sleep 0.25
@@ -76,7 +76,7 @@ wait_gone() {
   for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.05; done
 }
 
-expect() {  # what LABEL CONTENTS EXPECTED-LINES...
+expect() {  # WHAT CONTENTS EXPECTED-LINE...
   local what=$1 contents=$2 line
   shift 2
   for line in "$@"; do
@@ -100,7 +100,7 @@ expect "GNOME ActivateResult $id" "$contents" "변환전의 값=1" "변환후의
   "변환전 단위=inch" "변환후 단위=cm" "label=길이"
 
 # KRunner: Enter on the best answer for a temperature.
-reply=$(call --object-path "$runner_path" --method org.kde.krunner1.Match "350 화씨[F] to 섭씨[C]")
+reply=$(call --object-path "$runner_path" --method org.kde.krunner1.Match "350F to C")
 id=$(sed -n "s/^(\[('\([^']*\)'.*/\1/p" <<<"$reply")
 [[ -n $id ]] || { echo "FAIL: no match for 350 F to C: $reply" >&2; exit 1; }
 call --object-path "$runner_path" --method org.kde.krunner1.Run "$id" "" >/dev/null
