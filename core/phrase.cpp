@@ -580,6 +580,13 @@ std::string PhraseAnswerLine(const PhraseAnswer& answer) {
     return line;
 }
 
+const PhraseAnswer& AnswerInCategory(const std::vector<PhraseAnswer>& answers, int categoryCode) {
+    const auto named = std::find_if(answers.begin(), answers.end(), [&](const PhraseAnswer& a) {
+        return a.category->code == categoryCode;
+    });
+    return named != answers.end() ? *named : answers.front();
+}
+
 std::string PhraseInputText(const PhraseAnswer& answer, NumberMarks marks) {
     return Answers::InputText(answer.value, marks);
 }

@@ -56,4 +56,10 @@ std::string PhraseAnswerLine(const PhraseAnswer& answer);
 // typed, less its grouping marks, with a typed minus sign (U+2212) as "-".
 std::string PhraseInputText(const PhraseAnswer& answer, NumberMarks marks = {});
 
+// The first answer in the category with that code, else the first answer:
+// where two categories list units of the same names ("분" in time and in
+// angle), the code says which reading was meant. The answers must not be
+// empty.
+const PhraseAnswer& AnswerInCategory(const std::vector<PhraseAnswer>& answers, int categoryCode);
+
 }  // namespace mevrano

@@ -51,7 +51,7 @@ std::optional<AnswerKey> ReadAnswerId(std::string_view id);
 
 // The words of the phrase that opens the window on the conversion:
 // "VALUE FROM to TO", units by their catalogue names. Where two categories
-// share both names the window opens the more common one.
+// share both names, the window's --category option says which is meant.
 std::vector<std::string> WindowPhrase(const AnswerKey& key);
 
 // The entry for an id, worked out again from what it names. Never throws.

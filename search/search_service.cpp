@@ -111,7 +111,10 @@ QString WindowProgramFrom(const QString& serviceFolder, const QString& relativeP
 }
 
 QStringList WindowArguments(const AnswerKey& key) {
-    QStringList arguments{QStringLiteral("--query")};
+    // The category settles which reading the window opens where two list
+    // units of the same names.
+    QStringList arguments{QStringLiteral("--category"), QString::number(key.category),
+                          QStringLiteral("--query")};
     for (const std::string& word : WindowPhrase(key)) arguments << FromUtf8(word);
     return arguments;
 }

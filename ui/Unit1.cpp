@@ -275,7 +275,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
         activated_ = true;
         Guarded(this, [this] { FormActivate(); });
-        if (!startPhrase_.isEmpty()) Guarded(this, [this] { OpenPhrase(startPhrase_); });
+        if (!startPhrase_.isEmpty()) Guarded(this, [this] { OpenPhrase(startPhrase_, startCategory_); });
     }
 }
 
@@ -377,9 +377,9 @@ void TForm1::BtnExitClick() {
 
 // Each step goes the way the user's own would: the category button's click,
 // the two units chosen, the value typed and Enter pressed.
-void TForm1::OpenPhrase(const QString& phrase) {
+void TForm1::OpenPhrase(const QString& phrase, int categoryCode) {
     const std::vector<PhraseAnswer> answers = AnswerPhrase(phrase.toStdString(), Marks());
-    const PhraseAnswer& answer = answers.front();
+    const PhraseAnswer& answer = AnswerInCategory(answers, categoryCode);
     CategoryButton(answer.category->code)->click();
     for (const auto& [list, row] : {std::pair{ListBox1, answer.from}, std::pair{ListBox2, answer.to}}) {
         list->setCurrentRow(row);

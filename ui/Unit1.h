@@ -111,7 +111,10 @@ public:
     // activation it is converted as a user would, by the category's button,
     // the two units and the value entered in the input box. A phrase not
     // understood shows the error box over the window as it starts.
-    void SetStartPhrase(const QString& phrase) { startPhrase_ = phrase; }
+    void SetStartPhrase(const QString& phrase, int categoryCode = 0) {
+        startPhrase_ = phrase;
+        startCategory_ = categoryCode;
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -156,7 +159,8 @@ private:
     void N3Click();
     void N5Click();
     void BtnExitClick();
-    void OpenPhrase(const QString& phrase);  // the first answer, done by hand
+    // The phrase's reading in that category (else its first), done by hand.
+    void OpenPhrase(const QString& phrase, int categoryCode);
 
     void ListBoxInit(std::span<const UnitRow> units, int highestIndex, const QString& caption);
     // An empty input empties the output and gives false; otherwise the text
@@ -175,6 +179,7 @@ private:
     bool activated_ = false;
     bool centred_ = false;  // centred when first shown only
     QString startPhrase_;
+    int startCategory_ = 0;  // the reading's category, 0: the first reading
     QPointer<QWidget> focusNow_;  // the application's focus widget, as last announced
     QMetaObject::Connection focusWatch_;
 };

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "core/catalogue.h"
 #include "core/number_marks.h"
 
 namespace mevrano {
@@ -50,15 +51,27 @@ bool IsOption(const QString& word) {
 
 }  // namespace
 
+const QString kCategoryOption = QStringLiteral("--category");
+
 QString PhraseFromArguments(const QStringList& arguments) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == QStringLiteral("--query") || arguments[i] == QStringLiteral("-q"))
             return arguments.mid(i + 1).join(QLatin1Char(' '));
     }
     QStringList words;
-    for (const QString& word : arguments)
-        if (!IsOption(word)) words << word;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == kCategoryOption) ++i;  // its code is no word of the phrase
+        else if (!IsOption(arguments[i])) words << arguments[i];
+    }
     return words.join(QLatin1Char(' '));
+}
+
+int PhraseCategoryFromArguments(const QStringList& arguments) {
+    const qsizetype at = arguments.indexOf(kCategoryOption);
+    if (at < 0 || at + 1 >= arguments.size()) return 0;
+    bool number = false;
+    const int code = arguments[at + 1].toInt(&number);
+    return number && code >= 1 && code <= kCategoryCount ? code : 0;
 }
 
 bool DisplayAvailable() {

@@ -39,7 +39,13 @@ QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir
 // -q, or else every word that is no option, joined by blanks. A word is an
 // option when it starts with "-" and no digit or "." follows ("-40" is a
 // number). Empty when there is none: the window starts as it always has.
+// --category CODE before them names the category whose reading to open
+// where the phrase's units belong to several.
 QString PhraseFromArguments(const QStringList& arguments);
+
+// The CODE of "--category CODE" among the arguments, 0 when there is none
+// or it is no category's code.
+int PhraseCategoryFromArguments(const QStringList& arguments);
 
 // True when Qt has a display to open: an X or Wayland display, or a platform
 // named explicitly.

@@ -34,7 +34,7 @@ QString HelpFile(const char* argv0) {
 
 void PrintUsage(const QString& helpFile) {
     std::printf(
-        "Usage: mevrano [--query PHRASE... | PHRASE...]\n"
+        "Usage: mevrano [--category CODE] [--query PHRASE... | PHRASE...]\n"
         "       mevrano --help | --version\n"
         "\n"
         "Opens the window of Mevrano, the unit converter (단위 환산기): pick a quantity,\n"
@@ -43,6 +43,8 @@ void PrintUsage(const QString& helpFile) {
         "  -q, --query PHRASE...  open the window on a typed conversion (\"3평 m²\",\n"
         "                         \"350F to C\"), as if done by hand; words that are\n"
         "                         no option are read the same way\n"
+        "      --category CODE    where the units belong to several quantities, open\n"
+        "                         the reading of the quantity with that code (1-39)\n"
         "  -h, --help             print this text and exit\n"
         "      --version          print the version and exit\n"
         "Any other option is ignored.\n"
@@ -88,7 +90,8 @@ int main(int argc, char* argv[]) {
     FormServices services = DefaultServices(HelpFile(argv[0]));
     services.marks = &marks;
     TForm1 Form1(services);
-    Form1.SetStartPhrase(PhraseFromArguments(QCoreApplication::arguments().mid(1)));
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    Form1.SetStartPhrase(PhraseFromArguments(arguments), PhraseCategoryFromArguments(arguments));
     Form1.show();
     return QApplication::exec();
 }

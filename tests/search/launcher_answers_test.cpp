@@ -109,14 +109,11 @@ TEST(LauncherAnswers, AnswersAreTheReadersReadingsInItsOrder) {
     }
 }
 
-// The window reads the phrase it is given and opens its first reading:
-// that must show the conversion the launcher showed. Where two categories
-// list units of the same names (비열 and 엔트로피, 동점성계수 and
-// 확산계수, 분 and 초 in 시간 and 각) no phrase can tell them apart and the
-// window opens the more common one; it then still shows the same value,
-// and the launcher's reading must be among the phrase's.
+// The window reads the phrase it is given and opens its reading in the
+// category it is named (--category): that must be the conversion the
+// launcher showed, also where two categories list units of the same names
+// (비열 and 엔트로피, 동점성계수 and 확산계수, 분 and 초 in 시간 and 각).
 TEST(LauncherAnswers, WindowPhraseReadsAsTheConversion) {
-    int otherCategory = 0;
     for (const Category& category : Categories()) {
         for (int from = 0; from <= category.HighestIndex(); ++from) {
             for (int to = 0; to <= category.HighestIndex(); ++to) {
@@ -125,21 +122,14 @@ TEST(LauncherAnswers, WindowPhraseReadsAsTheConversion) {
                     phrase += word + ' ';
                 const std::vector<PhraseAnswer> readings = TryAnswerPhrase(phrase, {});
                 ASSERT_FALSE(readings.empty()) << phrase;
-                const PhraseAnswer& first = readings.front();
-                if (first.category == &category && first.from == from && first.to == to) continue;
-                ++otherCategory;
-                EXPECT_EQ(first.value, "2.5") << phrase;
-                EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
-                                        [&](const PhraseAnswer& a) {
-                                            return a.category == &category && a.from == from &&
-                                                   a.to == to;
-                                        }))
-                    << phrase;
+                const PhraseAnswer& opened = AnswerInCategory(readings, category.code);
+                EXPECT_TRUE(opened.category == &category && opened.from == from && opened.to == to)
+                    << phrase << " opens " << opened.category->caption << " " << opened.from << " -> "
+                    << opened.to;
+                EXPECT_EQ(opened.value, "2.5") << phrase;
             }
         }
     }
-    // A new shared name would show here first.
-    EXPECT_LE(otherCategory, 62);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ struct Window {
     MessageBoxWatcher boxes;
     TForm1 form{fakes.Services()};
 
-    explicit Window(const QString& phrase = {}) {
-        form.SetStartPhrase(phrase);
+    explicit Window(const QString& phrase = {}, int category = 0) {
+        form.SetStartPhrase(phrase, category);
         form.show();
     }
     bool Active() { return QTest::qWaitForWindowActive(&form); }
@@ -107,6 +107,7 @@ private slots:
         QTest::newRow("other options ignored") << QStringList{"--bogus", "1", "inch", "cm"} << "1 inch cm";
         QTest::newRow("only options") << QStringList{"--bogus", "-x"} << QString();
         QTest::newRow("--query takes the rest") << QStringList{"1", "--query", "5", "-x"} << "5 -x";
+        QTest::newRow("--category's code is no word") << QStringList{"--category", "13", "5", "분", "초"} << "5 분 초";
     }
     void phraseComesFromTheArguments() {
         QFETCH(QStringList, arguments);
@@ -114,24 +115,44 @@ private slots:
         QCOMPARE(PhraseFromArguments(arguments), phrase);
     }
 
+    void categoryComesFromTheArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::newRow("none") << QStringList{"-q", "5 분"} << 0;
+        QTest::newRow("a code") << QStringList{"--category", "13", "-q", "5 분"} << 13;
+        QTest::newRow("the last code") << QStringList{"--category", "39", "1", "T"} << 39;
+        QTest::newRow("no code after it") << QStringList{"-q", "5 분", "--category"} << 0;
+        QTest::newRow("no category's code") << QStringList{"--category", "40", "5 분"} << 0;
+        QTest::newRow("not a number") << QStringList{"--category", "각", "5 분"} << 0;
+    }
+    void categoryComesFromTheArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QCOMPARE(PhraseCategoryFromArguments(arguments), code);
+    }
+
     void opensOnThePhraseAsIfDoneByHand_data() {
         QTest::addColumn<QString>("phrase");
+        QTest::addColumn<int>("category");  // --category, 0 when not given
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("output");
-        QTest::newRow("area") << "3평 m²" << 2 << 20 << 6 << "3" << "9.917355";
-        QTest::newRow("temperature") << "350F to C" << 15 << 1 << 0 << "350" << "176.6667";
-        QTest::newRow("energy's own title") << "1 kWh to kJ" << 10 << 17 << 10 << "1" << "3600";
-        QTest::newRow("Korean particles") << "10 인치를 센티미터로" << 1 << 6 << 3 << "10" << "25.4";
-        QTest::newRow("ambiguous: the first answer") << "5 분 to 초" << 5 << 6 << 5 << "5" << "300";
-        QTest::newRow("no target: the first default") << "1 inch" << 1 << 6 << 4 << "1" << "0.0254";
-        QTest::newRow("grouped: the input box's number") << "1,000 m in km" << 1 << 4 << 5 << "1000" << "1";
-        QTest::newRow("a value the window refuses") << "1e5000 km to m" << 1 << 5 << 4 << "1e5000" << "1000";
+        QTest::newRow("area") << "3평 m²" << 0 << 2 << 20 << 6 << "3" << "9.917355";
+        QTest::newRow("temperature") << "350F to C" << 0 << 15 << 1 << 0 << "350" << "176.6667";
+        QTest::newRow("energy's own title") << "1 kWh to kJ" << 0 << 10 << 17 << 10 << "1" << "3600";
+        QTest::newRow("Korean particles") << "10 인치를 센티미터로" << 0 << 1 << 6 << 3 << "10" << "25.4";
+        QTest::newRow("ambiguous: the first answer") << "5 분 to 초" << 0 << 5 << 6 << 5 << "5" << "300";
+        QTest::newRow("ambiguous: the category named") << "5 분 to 초" << 13 << 13 << 2 << 3 << "5" << "300";
+        QTest::newRow("a category the phrase has not: the first") << "5 분 to 초" << 1 << 5 << 6 << 5 << "5" << "300";
+        QTest::newRow("no target: the first default") << "1 inch" << 0 << 1 << 6 << 4 << "1" << "0.0254";
+        QTest::newRow("grouped: the input box's number") << "1,000 m in km" << 0 << 1 << 4 << 5 << "1000" << "1";
+        QTest::newRow("a value the window refuses") << "1e5000 km to m" << 0 << 1 << 5 << 4 << "1e5000" << "1000";
     }
     void opensOnThePhraseAsIfDoneByHand() {
         QFETCH(QString, phrase);
+        QFETCH(int, category);
         QFETCH(int, code);
         QFETCH(int, from);
         QFETCH(int, to);
@@ -139,7 +160,7 @@ private slots:
         QFETCH(QString, output);
         // One window at a time: each one's watcher answers any box there is.
         const Seen byHand = ByHand(code, from, to, value);
-        Window window(phrase);
+        Window window(phrase, category);
         QVERIFY(window.Active());
         QTRY_COMPARE(window.Now().input, value);
         QCOMPARE(window.Now().output, output);
