@@ -84,6 +84,19 @@ std::string AnswerId(const AnswerKey& key) {
            std::to_string(key.to) + ':' + key.value;
 }
 
+namespace {
+
+// A value starting with "-" and no digit or decimal mark ("--version",
+// "-h") is no number, and in an id a host sends back it would reach the
+// window as one of its options.
+bool WindowTakesForAnOption(std::string_view value) {
+    if (value.empty() || value.front() != '-') return false;
+    return value.size() == 1 ||
+           !((value[1] >= '0' && value[1] <= '9') || value[1] == '.' || value[1] == ',');
+}
+
+}  // namespace
+
 std::optional<AnswerKey> ReadAnswerId(std::string_view id) {
     AnswerKey key;
     std::string_view rest = id;
@@ -94,7 +107,7 @@ std::optional<AnswerKey> ReadAnswerId(std::string_view id) {
     if (key.from < 0 || key.from > category.HighestIndex() || key.to < 0 ||
         key.to > category.HighestIndex())
         return std::nullopt;
-    if (rest.empty() || rest.size() > kValueLimit) return std::nullopt;
+    if (rest.empty() || rest.size() > kValueLimit || WindowTakesForAnOption(rest)) return std::nullopt;
     key.value = std::string(rest);
     return key;
 }

@@ -61,6 +61,12 @@ TEST(LauncherAnswers, IdsNameTheConversion) {
         {" 1:6:3:1", false},
         {"0001:6:3:1", false},
         {"1:6:3:" + std::string(300, '1'), false},
+        {"15:1:0:-40", true},
+        {"1:6:3:-.5", true},
+        {"1:6:3:-,5", true},  // under a decimal comma
+        {"1:6:3:--version", false},  // the window's options, not values
+        {"1:6:3:-q", false},
+        {"1:6:3:-", false},
     };
     for (const Case& c : cases) {
         const std::optional<AnswerKey> key = ReadAnswerId(c.id);
