@@ -17,6 +17,10 @@ struct Utf8Character {
 // The character that starts at `offset` (which must lie inside the text).
 Utf8Character Utf8At(std::string_view text, std::size_t offset);
 
+// Whether Utf8At read a byte that starts no well-formed character: no such
+// character decodes to a surrogate.
+inline bool IsStrayByte(const Utf8Character& c) { return c.code >= 0xDC00 && c.code <= 0xDCFF; }
+
 // Blanks a user may type between words: space, tab, no-break space, the
 // thin and narrow no-break spaces and the ideographic (full-width) space.
 bool IsBlank(char32_t code);
