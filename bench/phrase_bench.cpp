@@ -8,11 +8,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/phrase.h"
 #include "core/unit_names.h"
+#include "tables/unit_aliases.h"
 
 namespace {
 
@@ -35,16 +38,38 @@ constexpr std::string_view kTypical[] = {
     "3평 m²", "100 lbs to kg", "350F = C", "10 인치를 센티미터로", "1 acre in m2", "60 mph to km/h",
 };
 
-// The costliest found: names of four words with particles and fillers, a
-// grouped number with an exponent, many readings answered in many units, and
-// a phrase refused after every split was tried.
+// The costliest found, by timing every unit name in the two shapes of
+// EveryNamePhrases below: names of several words with particles and
+// fillers, a grouped number with an exponent, names of two categories
+// answered in both categories' units, and a phrase refused after every
+// split was tried.
 constexpr std::string_view kWorst[] = {
     "-1,234,567.891e-3 degrees fahrenheit를 몇 degrees celsius으로 변환",
     "12 US fluid ounces into UK fluid ounces",
     "100 C",
     "5 분",
     "5 floops to m",
+    "1 ft.pdl",  // torque and energy: 15 answers
+    "1 킬로",   // kilometre and kilogram: 14 answers
+    "-1,234,567.891e-3 miles per hour을 몇 miles per hour으로 변환",
 };
+
+// Every name the index holds, alone after a number and, long-winded, as
+// both units of a Korean question with a grouped number.
+std::vector<std::string> EveryNamePhrases() {
+    std::vector<std::string> phrases;
+    const auto add = [&](std::string_view name) {
+        const std::string n(name);
+        phrases.push_back("1 " + n);
+        phrases.push_back("-1,234,567.891e-3 " + n + "을 몇 " + n + "으로 변환");
+    };
+    for (const mevrano::Category& category : mevrano::Categories())
+        for (const mevrano::UnitRow& unit : category.units) add(unit.name);
+    for (const mevrano::CategoryWords& block : mevrano::UnitAliasBlocks)
+        for (const auto aliases : {block.aliases, block.sharedAliases})
+            for (const mevrano::UnitAlias& alias : aliases) add(alias.text);
+    return phrases;
+}
 
 void Answer(benchmark::State& state, std::span<const std::string_view> phrases) {
     mevrano::UnitNameIndex::Shared();
@@ -72,6 +97,15 @@ void AnswerOneWorstPhrase(benchmark::State& state) {
     Answer(state, std::span(kWorst).subspan(static_cast<std::size_t>(state.range(0)), 1));
 }
 BENCHMARK(AnswerOneWorstPhrase)->DenseRange(0, std::size(kWorst) - 1);
+
+// The mean over every name; the worst of them are in kWorst.
+void AnswerEveryName(benchmark::State& state) {
+    static const std::vector<std::string> phrases = EveryNamePhrases();
+    std::vector<std::string_view> views(phrases.begin(), phrases.end());
+    Answer(state, views);
+    state.counters["phrases"] = static_cast<double>(views.size());
+}
+BENCHMARK(AnswerEveryName);
 
 // What TryAnswerPhrase costs a desktop search for text that is no phrase.
 void RefuseNonPhrase(benchmark::State& state) {

@@ -56,17 +56,31 @@ const Category kCategories[kCategoryCount] = {
     {39, "BtnMagFld", "자기장", "자기장", MagFldUnits, ConversionKind::Factor},
 };
 
+// The checks below sit on every conversion; their failures are built out
+// of line so that the checks themselves stay a compare and a branch.
+[[noreturn, gnu::cold]] void ThrowIndexOutside(const Category& category, int index) {
+    throw std::out_of_range("unit index " + std::to_string(index) + " outside " +
+                            std::string(category.caption));
+}
+
+[[noreturn, gnu::cold]] void ThrowNotFactorCategory(const Category& category) {
+    throw std::logic_error(std::string(category.caption) + " converts by formula, not by factor");
+}
+
 const UnitRow& RowOf(const Category& category, int index) {
-    if (index < 0 || index > category.HighestIndex())
-        throw std::out_of_range("unit index " + std::to_string(index) + " outside " +
-                                std::string(category.caption));
+    if (index < 0 || index > category.HighestIndex()) ThrowIndexOutside(category, index);
     return category.units[index];
 }
 
-// Factors converted once, on first use, for the whole catalogue.
+void RequireFactorCategory(const Category& category) {
+    if (category.kind != ConversionKind::Factor) ThrowNotFactorCategory(category);
+}
+
+// Factors converted once, on first use, for the whole catalogue. Kept out
+// of line: inlined, its frame would be set up on every lookup.
 using FactorCache = std::array<std::vector<Extended>, kCategoryCount + 1>;
 
-FactorCache BuildFactorCache() {
+[[gnu::cold, gnu::noinline]] FactorCache BuildFactorCache() {
     FactorCache cache;
     for (const Category& category : kCategories) {
         if (category.kind != ConversionKind::Factor) continue;
@@ -74,11 +88,6 @@ FactorCache BuildFactorCache() {
             cache[category.code].push_back(SixByteReal::Nearest(row.factor).ToExtended());
     }
     return cache;
-}
-
-void RequireFactorCategory(const Category& category) {
-    if (category.kind != ConversionKind::Factor)
-        throw std::logic_error(std::string(category.caption) + " converts by formula, not by factor");
 }
 
 }  // namespace

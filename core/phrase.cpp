@@ -35,9 +35,17 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
            });
 }
 
+// The lists hold a few short words: comparing bytes in line beats a call
+// to compare each one.
 template <std::size_t N>
 bool IsOneOf(std::string_view word, const std::string_view (&list)[N]) {
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+    const auto same = [word](std::string_view item) {
+        if (item.size() != word.size()) return false;
+        for (std::size_t i = 0; i < item.size(); ++i)
+            if (item[i] != word[i]) return false;
+        return true;
+    };
+    return std::any_of(std::begin(list), std::end(list), same);
 }
 
 bool IsConnectorWord(std::string_view word) {
@@ -56,11 +64,15 @@ bool IsFiller(std::string_view word) {
 
 bool IsSeparator(std::string_view word) { return IsConnector(word) || IsFiller(word); }
 
+// Every connector sign starts with one of these bytes ("→" and "⇒" with
+// 0xE2); any other byte is ruled out without a look at the signs.
+bool MayStartConnectorSign(char byte) {
+    return byte == '-' || byte == '=' || byte == '>' || byte == '\xE2';
+}
+
 // The connector sign that starts the text there, if any.
 std::string_view ConnectorSignAt(std::string_view text, std::size_t offset) {
-    // Every sign starts with one of these bytes ("→" and "⇒" with 0xE2).
-    constexpr std::string_view kFirstBytes = "-=>\xE2";
-    if (kFirstBytes.find(text[offset]) == std::string_view::npos) return {};
+    if (!MayStartConnectorSign(text[offset])) return {};
     for (const std::string_view sign : PhraseConnectorSigns)
         if (text.substr(offset).starts_with(sign)) return sign;
     return {};
@@ -185,6 +197,12 @@ std::string_view MalformedNumber(std::string_view text) {
 
 // ---- the words -----------------------------------------------------------
 
+// A run of words as the name index matches it.
+struct FoldedSpan {
+    std::string_view exact;
+    std::string_view lowered;
+};
+
 class Words {
 public:
     // Splits the text after the number at blanks and around connector signs.
@@ -198,7 +216,8 @@ public:
             }
             std::size_t end = i + ConnectorSignAt(text, i).size();
             if (end == i) {
-                while (end < text.size() && ConnectorSignAt(text, end).empty()) {
+                while (end < text.size() &&
+                       (!MayStartConnectorSign(text[end]) || ConnectorSignAt(text, end).empty())) {
                     const Utf8Character next = Utf8At(text, end);
                     if (IsBlank(next.code)) break;
                     end += next.length;
@@ -220,8 +239,27 @@ public:
         count_ -= lead;
     }
 
+    // Folds the words once, so that any run of them reads as a name
+    // without folding it again; call after the last change to the words.
+    void Fold() {
+        for (std::size_t i = 0; i < count_; ++i) {
+            folded_.Append(words_[i]);
+            foldedEnd_[i] = folded_.size();
+        }
+    }
+
     std::size_t size() const { return count_; }
     std::string_view operator[](std::size_t i) const { return words_[i]; }
+
+    // Words first to last - 1 as one name, folded. Only blanks stand
+    // between two words, and folding drops blanks, so the name is the
+    // words' folded texts end to end.
+    FoldedSpan Folded(std::size_t first, std::size_t last) const {
+        if (folded_.tooLong()) return {};
+        const std::size_t begin = first == 0 ? 0 : foldedEnd_[first - 1];
+        const std::size_t length = foldedEnd_[last - 1] - begin;
+        return {folded_.exact().substr(begin, length), folded_.lowered().substr(begin, length)};
+    }
 
     // Words first to last - 1, as typed with whatever stood between them.
     std::string_view Span(std::size_t first, std::size_t last) const {
@@ -233,17 +271,17 @@ public:
 private:
     std::array<std::string_view, kMostWords> words_{};
     std::size_t count_ = 0;
+    FoldedName folded_;
+    std::array<std::size_t, kMostWords> foldedEnd_{};
 };
 
 constexpr std::string_view kHowMany = "몇";
 
 // The readings of a name, read as it stands first, then without a particle
 // at its end and without "몇" in front ("인치를", "몇제곱미터").
-UnitReadings ReadName(std::string_view typed) {
+UnitReadings ReadName(FoldedSpan name) {
     const UnitNameIndex& index = UnitNameIndex::Shared();
-    const FoldedName folded(typed);
-    if (folded.tooLong()) return {};
-    std::string_view exact = folded.exact(), lowered = folded.lowered();
+    auto [exact, lowered] = name;
     if (exact.starts_with(kHowMany) && exact.size() > kHowMany.size()) {
         const UnitReadings readings = index.Read(exact, lowered);
         if (!readings.empty()) return readings;
@@ -312,13 +350,13 @@ public:
     void Run() {
         const std::size_t n = words_.size();
         for (std::size_t s = 1; s <= std::min(n, kLongestName); ++s) {
-            const UnitReadings from = ReadName(words_.Span(0, s));
+            const UnitReadings from = ReadName(words_.Folded(0, s));
             if (from.empty()) continue;
             std::size_t t = s;
             while (t < n && IsSeparator(words_[t])) ++t;
             if (TrySplit(s, from, t)) return;
             // "5 ft in": a connector word that ends the phrase may be the target.
-            if (t == n && t > s && IsConnectorWord(words_[s]) && !ReadName(words_.Span(s, n)).empty() &&
+            if (t == n && t > s && IsConnectorWord(words_[s]) && !ReadName(words_.Folded(s, n)).empty() &&
                 TrySplit(s, from, s))
                 return;
         }
@@ -335,7 +373,7 @@ private:
         }
         if (t == n) return Succeed(from, {}, false);
         const std::string_view target = words_.Span(t, n);
-        const UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadName(target);
+        const UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadName(words_.Folded(t, n));
         if (to.empty()) {
             Fail(Failure::UnknownTarget, target);
             return false;
@@ -380,7 +418,7 @@ private:
                 break;
             }
         }
-        if (end == n && n >= 2 && !ReadName(words_[n - 1]).empty()) end = n - 1;
+        if (end == n && n >= 2 && !ReadName(words_.Folded(n - 1, n)).empty()) end = n - 1;
         Fail(Failure::UnknownSource, words_.Span(0, end));
     }
 
@@ -421,6 +459,7 @@ Reading Read(std::string_view text, NumberMarks marks) {
         reading.failure = Failure::NoUnit;
         return reading;
     }
+    words.Fold();
     SplitSearch(words, reading).Run();
     return reading;
 }
@@ -479,7 +518,7 @@ public:
     }
 
     void Add(const Category& category, int from, int to) {
-        PhraseAnswer& answer = answers_.emplace_back(PhraseAnswer{&category, from, to, std::string(value_), {}, {}});
+        PhraseAnswer& answer = answers_.emplace_back(&category, from, to, std::string(value_));
         if (!number_) {
             answer.error = ConversionError(input_).DisplayText();
             return;

@@ -44,8 +44,10 @@ constexpr char32_t kFullWidthOffset = 0xFEE0;
 
 // How the character reads in a name; empty for one that is dropped.
 std::string_view PlainSign(char32_t code, std::string_view asTyped, char& scratch) {
-    if (IsBlank(code) || code == U'^') return {};
+    if (code == U' ' || code == U'\t' || code == U'^') return {};
     if (code == U'*') return ".";
+    if (code < 0x80) return asTyped;  // most of what is typed; no variant below is ASCII
+    if (IsBlank(code)) return {};
     if (code >= kFullWidthFirst && code <= kFullWidthLast) {
         scratch = static_cast<char>(code - kFullWidthOffset);
         return {&scratch, 1};
@@ -124,7 +126,8 @@ std::array<int, kCategoryCount + 1> RanksByCode() {
 
 }  // namespace
 
-FoldedName::FoldedName(std::string_view text) {
+bool FoldedName::Append(std::string_view text) {
+    if (tooLong_) return false;
     char scratch = 0;
     for (std::size_t i = 0; i < text.size();) {
         const Utf8Character c = Utf8At(text, i);
@@ -133,13 +136,14 @@ FoldedName::FoldedName(std::string_view text) {
         if (size_ + plain.size() > kCapacity) {
             tooLong_ = true;
             size_ = 0;
-            return;
+            return false;
         }
         for (const char byte : plain) {
             exact_[size_] = byte;
             lowered_[size_++] = LowerAscii(byte);
         }
     }
+    return true;
 }
 
 bool UnitReadings::Has(const Category& category) const {

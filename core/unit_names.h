@@ -24,9 +24,15 @@ namespace mevrano {
 // "µ" as "μ", "℃" as "°C", "·" as ".", full-width letters and the squared
 // unit signs (㎡, ㎏ ...) as their plain spelling. `lowered` is the same with
 // ASCII letters in lower case. A name that would not fit is `tooLong`.
+// Texts appended one after another fold as their concatenation, so the
+// words of a phrase are folded once and any run of them read as a slice.
 class FoldedName {
 public:
-    explicit FoldedName(std::string_view text);
+    FoldedName() = default;
+    explicit FoldedName(std::string_view text) { Append(text); }
+    // False, leaving the name empty and `tooLong`, when the text does not fit.
+    bool Append(std::string_view text);
+    std::size_t size() const { return size_; }
     std::string_view exact() const { return {exact_.data(), size_}; }
     std::string_view lowered() const { return {lowered_.data(), size_}; }
     bool tooLong() const { return tooLong_; }

@@ -13,7 +13,7 @@ Utf8Character Stray(unsigned char byte) { return {char32_t{0xDC00} + byte, 1}; }
 
 }  // namespace
 
-Utf8Character Utf8At(std::string_view text, std::size_t offset) {
+Utf8Character Utf8AtBeyondAscii(std::string_view text, std::size_t offset) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[offset + i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -40,11 +40,6 @@ Utf8Character Utf8At(std::string_view text, std::size_t offset) {
     if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         return Stray(lead);
     return {code, length};
-}
-
-bool IsBlank(char32_t code) {
-    return code == U' ' || code == U'\t' || code == 0xA0 || code == 0x2009 || code == 0x202F ||
-           code == 0x3000;
 }
 
 }  // namespace mevrano

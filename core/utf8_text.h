@@ -15,7 +15,13 @@ struct Utf8Character {
 };
 
 // The character that starts at `offset` (which must lie inside the text).
-Utf8Character Utf8At(std::string_view text, std::size_t offset);
+// ASCII, most of what is typed, is read here without a call; the rest by
+// Utf8AtBeyondAscii.
+Utf8Character Utf8AtBeyondAscii(std::string_view text, std::size_t offset);
+inline Utf8Character Utf8At(std::string_view text, std::size_t offset) {
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    return lead < 0x80 ? Utf8Character{lead, 1} : Utf8AtBeyondAscii(text, offset);
+}
 
 // Whether Utf8At read a byte that starts no well-formed character: no such
 // character decodes to a surrogate.
@@ -23,6 +29,9 @@ inline bool IsStrayByte(const Utf8Character& c) { return c.code >= 0xDC00 && c.c
 
 // Blanks a user may type between words: space, tab, no-break space, the
 // thin and narrow no-break spaces and the ideographic (full-width) space.
-bool IsBlank(char32_t code);
+inline bool IsBlank(char32_t code) {
+    return code == U' ' || code == U'\t' || code == 0xA0 || code == 0x2009 || code == 0x202F ||
+           code == 0x3000;
+}
 
 }  // namespace mevrano

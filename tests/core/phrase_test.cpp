@@ -109,6 +109,7 @@ const Accepted kAccepted[] = {
     {"2 ㎏ 근", "질량", "kg", "근", "2"},
     {"1 ｋｇ to ｌｂ", "질량", "kg", "파운드", "1"},
     {"1\u3000inch\u3000cm", "길이", "inch", "cm", "1"},
+    {"12 US\u00A0fluid\u3000ounces into UK fluid ounces", "체적", "US fl oz", "UK fl oz", "12"},
     // Korean, with and without particles
     {"10인치 cm", "길이", "inch", "cm", "10"},
     {"10 인치를 센티미터로", "길이", "inch", "cm", "10"},
