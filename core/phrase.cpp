@@ -518,7 +518,11 @@ public:
     }
 
     void Add(const Category& category, int from, int to) {
-        PhraseAnswer& answer = answers_.emplace_back(&category, from, to, std::string(value_));
+        PhraseAnswer& answer = answers_.emplace_back();
+        answer.category = &category;
+        answer.from = from;
+        answer.to = to;
+        answer.value.append(value_);
         if (!number_) {
             answer.error = ConversionError(input_).DisplayText();
             return;
