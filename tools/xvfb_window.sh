@@ -22,8 +22,11 @@ xvfb_stop() {
 xvfb_start() {
   xvfb_tmp=$(mktemp -d -t mevrano-xvfb.XXXXXX)
   # Xvfb picks a free display itself and names it on the pipe once ready.
+  # -noreset: by default the server resets when its last client leaves, and
+  # a program started during the reset cannot connect; the tests start one
+  # program after another on the same display.
   mkfifo "$xvfb_tmp/displayfd"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
     3>"$xvfb_tmp/displayfd" >"$xvfb_tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display
