@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "core/phrase.h"
 #include "core/unit_names.h"
+#include "tables/phrase_words.h"
 #include "tables/unit_aliases.h"
 
 namespace mevrano {
@@ -172,6 +173,20 @@ TEST(PhraseTest, EachStyleReadsAsTheWindowConvertsIt) {
             ExpectWindowsConversion(answer, c.marks, row);
         }
         EXPECT_EQ(TryAnswerPhrase(c.phrase, c.marks).size(), answers.size()) << row;
+    }
+}
+
+// Every sign in the table splits the units, written with blanks or against
+// them: the splitter rules a byte out before it looks at the table.
+TEST(PhraseTest, EveryConnectorSignStandsBetweenTheUnits) {
+    for (const std::string_view sign : PhraseConnectorSigns) {
+        for (const std::string& phrase :
+             {"350F" + std::string(sign) + "C", "350 F " + std::string(sign) + " C"}) {
+            std::vector<PhraseAnswer> answers;
+            ASSERT_NO_THROW(answers = AnswerPhrase(phrase)) << phrase;
+            ASSERT_EQ(answers.size(), 1u) << phrase;
+            EXPECT_EQ(PhraseAnswerLine(answers[0]), "350 화씨[F] = 176.6667 섭씨[C]\t온도") << phrase;
+        }
     }
 }
 
