@@ -14,13 +14,12 @@
 #include "core/errors.h"
 #include "core/nearest_extended.h"
 #include "core/powers_of_ten.h"
+#include "core/utf8_text.h"
 
 namespace mevrano {
 namespace {
 
 // ---- reading -----------------------------------------------------------
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The exponent reader stops once the exponent reaches this; any digit left
 // over makes the text not a number.
@@ -41,7 +40,7 @@ bool Scan(std::string_view text, char decimalMark, NumberSyntax& syntax) {
         while (i < n && text[i] == ' ') ++i;
     };
     auto digitsFrom = [&](std::size_t start) {
-        while (i < n && IsDigit(text[i])) ++i;
+        while (i < n && IsAsciiDigit(text[i])) ++i;
         return text.substr(start, i - start);
     };
 
@@ -60,7 +59,7 @@ bool Scan(std::string_view text, char decimalMark, NumberSyntax& syntax) {
         ++i;
         bool negativeExponent = false;
         if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        while (i < n && IsDigit(text[i]) && syntax.exponent < kExponentStop)
+        while (i < n && IsAsciiDigit(text[i]) && syntax.exponent < kExponentStop)
             syntax.exponent = syntax.exponent * 10 + (text[i++] - '0');
         if (negativeExponent) syntax.exponent = -syntax.exponent;
     }

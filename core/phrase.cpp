@@ -26,12 +26,9 @@ constexpr std::size_t kLongestName = 4;
 constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::array<std::string_view, 2> kQuestionMarks = {"?", "\uFF1F"};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
+               return LowerAscii(x) == LowerAscii(y);
            });
 }
 
@@ -147,7 +144,7 @@ public:
 
 private:
     bool At(char c) const { return i_ < text_.size() && text_[i_] == c; }
-    bool DigitAt(std::size_t i) const { return i < text_.size() && IsDigit(text_[i]); }
+    bool DigitAt(std::size_t i) const { return i < text_.size() && IsAsciiDigit(text_[i]); }
 
     std::size_t SkipDigits() {
         const std::size_t start = i_;
@@ -189,7 +186,7 @@ private:
 // The whole of a malformed number, for its message: digits, marks and the sign.
 std::string_view MalformedNumber(std::string_view text) {
     std::size_t end = text.starts_with(kMinusSign) ? kMinusSign.size() : 0;
-    while (end < text.size() && (IsDigit(text[end]) || text[end] == '.' || text[end] == ',' ||
+    while (end < text.size() && (IsAsciiDigit(text[end]) || text[end] == '.' || text[end] == ',' ||
                                  text[end] == '+' || text[end] == '-'))
         ++end;
     return text.substr(0, end);
@@ -583,7 +580,7 @@ bool StartsLikeAPhrase(std::string_view text, NumberMarks marks) {
     text = TrimBlanks(text);
     if (text.empty()) return false;
     const char c = text.front();
-    return IsDigit(c) || c == '+' || c == '-' || c == marks.decimal || text.starts_with(kMinusSign);
+    return IsAsciiDigit(c) || c == '+' || c == '-' || c == marks.decimal || text.starts_with(kMinusSign);
 }
 
 }  // namespace

@@ -59,8 +59,6 @@ std::string_view PlainSign(char32_t code, std::string_view asTyped, char& scratc
     return asTyped;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Names up to this many characters are compared for suggestions.
 constexpr std::size_t kLongestSuggestible = 48;
 

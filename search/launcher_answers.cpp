@@ -3,7 +3,6 @@
 
 #include "search/launcher_answers.h"
 
-#include <algorithm>
 #include <charconv>
 #include <exception>
 
@@ -57,11 +56,8 @@ bool ReadIndex(std::string_view& rest, int& number) {
 }  // namespace
 
 std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks) noexcept {
-    // Everything typed into the launcher arrives here: what cannot be a
-    // phrase is turned away before any reading.
-    if (text.size() > kQueryLimit) return {};
-    if (std::none_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
-        return {};
+    // Everything typed into the launcher arrives here; TryAnswerPhrase
+    // turns away at once what is too long or does not start with a number.
     try {
         std::vector<LauncherAnswer> entries;
         for (const PhraseAnswer& answer : TryAnswerPhrase(text, marks))
