@@ -25,7 +25,7 @@ packages=(
 
 # Installed, though perhaps with a trigger still to run from another install.
 installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) =~ ^install\ ok\ (installed|triggers-) ]]; }
-offered() { apt-cache policy "$1" 2>/dev/null | grep -q '^  Candidate: [^(]'; }
+offered() { [[ $(apt-cache policy "$1" 2>/dev/null) =~ Candidate:\ [^\(] ]]; }
 
 # Package lists are read once, and only when something is missing.
 lists_read=
