@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -33,15 +34,43 @@ private:
     QPointer<QWidget> window_;
 };
 
+// The frame around a window as the window manager drew it. Until it has, Qt
+// reports the window itself or, while the frame is being made, a frame that
+// does not even hold the window: then the window is counted with the frame
+// of the window it belongs to, which the same window manager framed long
+// before, so that a dialog stands centred from its first showing.
+bool Framed(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    return frame != window.geometry() && frame.contains(window.geometry());
+}
+
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+QRect FrameOf(const QWidget& window) {
+    if (Framed(window)) return window.frameGeometry();
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    const bool ownerFramed = owner && owner->isVisible() && Framed(*owner);
+    return window.geometry().marginsAdded(ownerFramed ? FrameMargins(*owner) : QMargins());
+}
+
 }  // namespace
 
 void CentreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    const QRect client = window.geometry();
+    const QRect frame = FrameOf(window);
+    QRect centred = frame;
+    centred.moveCenter(screen->availableGeometry().center());
+    // Placed by the window's own corner: move() would take the frame's corner
+    // or the window's depending on whether Qt believes it knows the frame.
+    window.setGeometry(client.translated(centred.topLeft() - frame.topLeft()));
 }
 
 void CentreAsShown(QWidget& window) {

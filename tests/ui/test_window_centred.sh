@@ -95,10 +95,6 @@ for _attempt in 1 2 3 4 5; do
   xdotool key Escape Escape  # leave a menu that opened without the box
 done
 [[ -n $about ]] || { echo "the about box never showed" >&2; exit 1; }
-# The about box is shown modally straight from the menu; under openbox its
-# frame sometimes arrives after the last move Qt makes, which leaves it off
-# centre by its title bar. That race is known and not yet mended, so the box
-# is allowed to stand off by at most its frame.
-expect_centred "about box" "$about" 45
+expect_centred "about box" "$about"
 expect_buttons "about box" "$about" 0
 xdotool key Return

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Mevrano developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs every test that starts a display, a session bus, a compositor or a
+# child process COUNT times in a row while two compile jobs load the machine,
+# to find the tests that fail only now and then. Prints each test's passes and
+# failures; the logs of failed runs stay in build/repeat-logs.
+#   usage: tools/repeat_tests.sh [COUNT] [BUILD_DIR]   (default 30, build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+count=${1:-30}
+build=$(realpath "${2:-build}")
+pattern='xvfb|openbox|wayland|search_|install_tree|ConverterProcess|ConverterPipes|cli_generate|accessib|about_box|aux_|test_window_|manual_pages|bash_completion|mevrano_options'
+logs=$build/repeat-logs
+rm -rf "$logs" && mkdir -p "$logs"
+
+# The load: the core compiled over and over in a folder of its own, two
+# compilers at a time.
+load_dir=$(mktemp -d)
+cmake -S . -B "$load_dir" -DMEVRANO_BUILD_UI=OFF -DMEVRANO_BUILD_TESTS=OFF \
+  -DMEVRANO_BUILD_BENCH=OFF >/dev/null
+(while :; do
+   cmake --build "$load_dir" --target mevrano_core -j2 >/dev/null 2>&1
+   cmake --build "$load_dir" --target clean >/dev/null 2>&1
+ done) &
+load_pid=$!
+trap 'kill $load_pid 2>/dev/null; pkill -f -- "$load_dir" 2>/dev/null; sleep 1; rm -rf "$load_dir"' EXIT
+
+mapfile -t tests < <(QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -N -R "$pattern" |
+                     sed -n 's/^ *Test *#[0-9]*: //p')
+failed=0
+for test in "${tests[@]}"; do
+  pass=0 fail=0
+  for ((i = 1; i <= count; i++)); do
+    if QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -R "^${test}\$" --output-on-failure \
+         >"$logs/$test.$i.log" 2>&1; then
+      pass=$((pass + 1)); rm "$logs/$test.$i.log"
+    else
+      fail=$((fail + 1))
+    fi
+  done
+  printf '%-40s %3d passed %3d failed\n' "$test" "$pass" "$fail"
+  ((fail == 0)) || failed=1
+done
+exit $failed
