@@ -27,14 +27,16 @@ weston_pid=$!
 for _ in $(seq 100); do [[ -S $tmp/mevrano-test ]] && break; sleep 0.05; done
 [[ -S $tmp/mevrano-test ]] || { echo "weston did not start" >&2; cat "$tmp/weston.log" >&2; exit 1; }
 
-# The client's protocol log shows what it asked of the compositor.
+# The client's protocol log shows what it asked of the compositor. Objects
+# are written wl_surface@12 by libwayland before 1.23 (Debian 12) and
+# wl_surface#12 from then on (Debian 13).
 WAYLAND_DISPLAY=mevrano-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
   "$program" >"$tmp/program.log" 2>&1 &
 app_pid=$!
 drawn=
 for _ in $(seq 400); do
   if grep -q 'ack_configure' "$tmp/program.log" &&
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$tmp/program.log"; then
+    grep -Eq 'wl_surface[@#][0-9]+\.attach\(wl_buffer' "$tmp/program.log"; then
     drawn=yes
     break
   fi
