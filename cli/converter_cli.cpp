@@ -16,6 +16,7 @@
 #include "cli/fd_streams.h"
 #include "cli/help_text.h"
 #include "cli/terminal_text.h"
+#include "cli/unit_listing.h"
 #include "cli/unit_pair_cache.h"
 #include "core/conversion.h"
 #include "core/errors.h"
@@ -242,37 +243,6 @@ int AnswerBareWords(std::span<const std::string_view> arguments, std::ostream& o
         }
         err << kTryHelp << '\n';
         return kExitUsage;
-    }
-}
-
-void ListCategories(std::ostream& out) {
-    for (const Category& category : Categories())
-        out << category.code << '\t' << category.caption << '\t' << category.units.size() << '\n';
-}
-
-// Each unit with the other names a phrase may use for it, so that a user
-// finds what to type.
-void ListUnits(const Category& category, std::ostream& out) {
-    for (std::size_t i = 0; i < category.units.size(); ++i) {
-        out << i << '\t' << category.units[i].name << '\t';
-        const char* separator = "";
-        for (const std::string_view alias : UnitAliases(category, static_cast<int>(i))) {
-            out << separator << alias;
-            separator = ", ";
-        }
-        out << '\n';
-    }
-}
-
-// The category codes and captions the first form takes, and the English
-// names too: a listing changes nothing, so it may guess more freely.
-const Category& ResolveListedCategory(std::string_view argument) {
-    if (const auto code = FindCategoryByEnglishName(argument)) return CategoryByCode(*code);
-    try {
-        return ResolveCategory(argument);
-    } catch (const UsageError&) {
-        throw UsageError("unknown category ", argument,
-                         " (a code 1 to 39, a caption or an English name; see --list)");
     }
 }
 
