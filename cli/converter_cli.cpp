@@ -87,6 +87,13 @@ std::string Joined(std::span<const std::string_view> words) {
     return joined;
 }
 
+// Between apostrophes, so that the user may paste it whatever it holds.
+std::string QuotedForShell(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 // A call of the first form without values waits for them; at a terminal
 // that silence looks like a hang, and "1 mile km" was most likely meant as
 // a phrase.
@@ -99,7 +106,7 @@ void WriteWaitingHint(std::span<const std::string_view> arguments, const UnitPai
         << "), one a line, until Ctrl-D\n";
     if (!arguments[0].empty() && arguments[0].find_first_not_of("0123456789") == std::string_view::npos)
         err << kProgram << ": to read the words as a phrase instead: " << kProgram << " -q "
-            << EscapedForTerminal(Joined(arguments)) << '\n';
+            << EscapedForTerminal(QuotedForShell(Joined(arguments))) << '\n';
     err.flush();
 }
 
@@ -221,7 +228,10 @@ UsageError CallError(std::span<const std::string_view> arguments) {
     throw std::logic_error("the words name a unit pair");
 }
 
-bool StartsWithDigit(std::string_view word) { return !word.empty() && word[0] >= '0' && word[0] <= '9'; }
+// A code, or a phrase's number ("-40" too).
+bool StartsLikeANumber(std::string_view word) {
+    return (!word.empty() && word[0] >= '0' && word[0] <= '9') || ReadsAsNegativeNumber(word);
+}
 
 // Words that are neither a call nor a phrase: the message of the reading
 // they look more like first, and the other's where it may help.
@@ -233,13 +243,13 @@ int AnswerBareWords(std::span<const std::string_view> arguments, std::ostream& o
         const std::string phraseLine = EscapedForTerminal(phraseError.Message());
         const std::string callLine = CallError(arguments).Diagnostic();
         out.flush();
-        const bool phraseFirst = StartsWithDigit(arguments[0]) && !NamesACategory(arguments[0]);
+        const bool phraseFirst = StartsLikeANumber(arguments[0]) && !NamesACategory(arguments[0]);
         if (phraseFirst) {
             err << kProgram << ": " << phraseLine << '\n';
             if (arguments.size() >= 3) err << kProgram << ": read as a call: " << callLine << '\n';
         } else {
             err << kProgram << ": " << callLine << '\n';
-            if (StartsWithDigit(arguments[0])) err << kProgram << ": read as a phrase: " << phraseLine << '\n';
+            if (StartsLikeANumber(arguments[0])) err << kProgram << ": read as a phrase: " << phraseLine << '\n';
         }
         err << kTryHelp << '\n';
         return kExitUsage;

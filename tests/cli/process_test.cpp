@@ -303,6 +303,8 @@ TEST(ConverterProcess, MessagesOfBadCalls) {
          "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n"
          "mevrano-convert: read as a call: unknown category '100' (a code 1 to 39 or a caption; see --list)\n" +
              tryHelp},
+        {"a negative number first: the phrase's message too", {"-40", "floops"}, "",
+         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n" + tryHelp},
         {"a bad batch line is reported, not a bad call", {"--batch"}, "1\tinch\tlb\t1\n",
          "mevrano-convert: line 1: unknown unit 'lb' in category 길이 (see --list 1)\n"},
         {"a bad query line likewise", {"-q"}, "5 floops\n",

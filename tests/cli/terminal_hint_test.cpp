@@ -81,7 +81,7 @@ TEST(ConverterTerminal, SaysOnceWhatItWaitsForAndHowToAskForAPhrase) {
     const Outcome run = RunOnTerminal({"1", "mile", "km"}, "1\n2\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "1.609344\n3.218688\n");
-    EXPECT_EQ(run.err, kWaiting + "mevrano-convert: to read the words as a phrase instead: mevrano-convert -q 1 mile km\n");
+    EXPECT_EQ(run.err, kWaiting + "mevrano-convert: to read the words as a phrase instead: mevrano-convert -q '1 mile km'\n");
 }
 
 TEST(ConverterTerminal, OffersNoPhraseWhereTheCategoryIsACaption) {
