@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]\n"
-    "       mevrano-convert PHRASE...\n"
+    "       mevrano-convert [--] PHRASE...\n"
     "       mevrano-convert --query [PHRASE...]\n"
     "       mevrano-convert --batch\n"
     "       mevrano-convert --list [CATEGORY]\n"
