@@ -45,8 +45,19 @@ if [[ $logged != "$version" ]]; then
   echo "packaging/changelog's newest entry is $logged, the program is $version: add an entry" >&2
   exit 1
 fi
+# One package a release where both can exist: 0.1~deb12u1 and 0.1~deb13u1
+# sort below 0.1, and Debian 13's above Debian 12's, so an upgrade of the
+# system upgrades the package too. A release without a number (testing)
+# gets the plain version.
+release=$( . /etc/os-release && echo "${VERSION_ID:-}")
+[[ -n $release ]] && version+="~deb${release}u1"
 arch=$(dpkg --print-architecture)
 deb=$out/mevrano_${version}_$arch.deb
+# Debian 12 ships the fixed-pitch Nanum faces in a package of their own;
+# Debian 13's fonts-nanum holds them.
+recommends="fonts-nanum"
+dpkg -L fonts-nanum 2>/dev/null | grep -q 'NanumGothicCoding' || recommends+=", fonts-nanum-coding"
+recommends+=", qt6-wayland"
 
 rm -rf "$pkg"
 DESTDIR=$stage cmake --install "$build" >/dev/null
@@ -81,7 +92,7 @@ Architecture: $arch
 Maintainer: $maintainer
 Installed-Size: $installed_size
 Depends: $depends
-Recommends: fonts-nanum, fonts-nanum-coding, qt6-wayland
+Recommends: $recommends
 Section: utils
 Priority: optional
 Homepage: https://github.com/mevrano/mevrano

@@ -1,29 +1,58 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Mevrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what a fresh Debian 12 machine lacks to build, run and test Mevrano.
+# Installs what a fresh Debian 12 or 13 machine lacks to build, run and test
+# Mevrano. Where the releases name a package differently, a line lists the
+# choices ("a|b"): the first one apt offers is taken, so a later release with
+# either name needs no edit. A name ending in "?" is installed where apt offers
+# it and passed over where it does not (Debian 13's fonts-nanum holds the
+# coding faces that Debian 12 ships apart).
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-nanum fonts-nanum-coding fontconfig
+  fonts-nanum fonts-nanum-coding? fontconfig
   fonts-noto-cjk fonts-unfonts-core
   openbox dbus libglib2.0-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   locales
   xvfb xauth x11-utils x11-apps netpbm xdotool python3-tk
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   librsvg2-bin desktop-file-utils appstream man-db groff bash-completion
   qt6-wayland weston dpkg-dev lintian
   time reuse diffoscope-minimal
 )
+
+# Installed, though perhaps with a trigger still to run from another install.
+installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) =~ ^install\ ok\ (installed|triggers-) ]]; }
+offered() { [[ $(apt-cache policy "$1" 2>/dev/null) =~ Candidate:\ [^\(] ]]; }
+
+# Package lists are read once, and only when something is missing.
+lists_read=
+read_lists() {
+  [[ -n $lists_read ]] && return
+  $SUDO apt-get update -qq
+  lists_read=1
+}
+
+SUDO=; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+for entry in "${packages[@]}"; do
+  optional=; [[ $entry == *\? ]] && optional=1 && entry=${entry%\?}
+  IFS='|' read -r -a choices <<<"$entry"
+  chosen=
+  for p in "${choices[@]}"; do installed "$p" && chosen=$p && break; done
+  [[ -n $chosen ]] && continue
+  read_lists
+  for p in "${choices[@]}"; do offered "$p" && chosen=$p && break; done
+  if [[ -n $chosen ]]; then
+    missing+=("$chosen")
+  elif [[ -z $optional ]]; then
+    echo "setup: apt offers none of: ${choices[*]}" >&2
+    exit 1
+  fi
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fc-cache -f >/dev/null 2>&1 || true
 fi
