@@ -3,8 +3,6 @@
 
 #include "cli/command_line.h"
 
-#include <algorithm>
-#include <optional>
 
 #include "cli/converter_cli.h"
 
