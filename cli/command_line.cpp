@@ -3,7 +3,6 @@
 
 #include "cli/command_line.h"
 
-
 #include "cli/converter_cli.h"
 
 namespace mevrano::cli {
