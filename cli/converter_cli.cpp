@@ -3,6 +3,8 @@
 
 #include "cli/converter_cli.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <istream>
 #include <optional>
@@ -10,11 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/fd_streams.h"
+#include "cli/help_text.h"
 #include "cli/terminal_text.h"
+#include "cli/unit_listing.h"
 #include "cli/unit_pair_cache.h"
 #include "core/conversion.h"
 #include "core/errors.h"
+#include "core/name_hints.h"
 #include "core/number_text.h"
 #include "core/phrase.h"
 #include "core/program_version.h"
@@ -22,40 +28,13 @@
 namespace mevrano::cli {
 namespace {
 
-constexpr std::string_view kProgram = "mevrano-convert";
+constexpr std::string_view kProgram = kProgramName;
 
-constexpr std::string_view kHelp =
-    "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]\n"
-    "       mevrano-convert PHRASE...\n"
-    "       mevrano-convert --query [PHRASE...]\n"
-    "       mevrano-convert --batch\n"
-    "       mevrano-convert --list [CATEGORY]\n"
-    "       mevrano-convert --help | --version\n"
-    "\n"
-    "Converts each VALUE from unit FROM to unit TO of CATEGORY and prints one line\n"
-    "per value, as the window's output box shows it. Without VALUE, reads one value\n"
-    "per line from standard input. CATEGORY is a code 1 to 39 or a caption (길이);\n"
-    "FROM and TO are a unit name exactly as listed or a 0-based unit index.\n"
-    "\n"
-    "-q, --query PHRASE...\n"
-    "          answers a typed phrase: a number, a unit and optionally a unit to\n"
-    "          convert to (\"3평 m²\", \"350F to C\", \"10 인치를 센티미터로\"), one line\n"
-    "          per answer, best first: VALUE FROM = RESULT TO<TAB>CATEGORY.\n"
-    "          Without PHRASE, reads one phrase a line from standard input and\n"
-    "          ends each phrase's answers with an empty line.\n"
-    "PHRASE... without --query is read as a phrase when the words are not a call\n"
-    "          of the first form: the first word is no category, or the first\n"
-    "          three do not name a category and two of its units.\n"
-    "--batch   reads lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE from standard input;\n"
-    "          VALUE is everything after the third tab.\n"
-    "--list    lists the categories (code, caption, unit count), or with CATEGORY\n"
-    "          its units (index, name), tab-separated.\n"
-    "\n"
-    "An empty value gives an empty line; a value that does not convert gives\n"
-    "\"error: \" and the error's message. The decimal mark is the locale's.\n"
-    "Exit status: 0 all converted, 1 some value failed, 2 bad arguments or lines\n"
-    "or a phrase not understood, 3 reading the input or writing the output failed\n"
-    "(the run stops there).\n";
+#ifndef MEVRANO_DOC_DIR
+#define MEVRANO_DOC_DIR "/usr/share/doc/mevrano"
+#endif
+
+const char* const kTooFewWords = "expected CATEGORY FROM TO [VALUE...]";
 
 // Whole text as a non-negative decimal number, nothing else.
 std::optional<int> ParseIndex(std::string_view text) {
@@ -82,6 +61,9 @@ void CheckRead(const std::istream& in) {
     if (ReadFailed(in)) throw InputOutputError("read error: " + FailureReason(in));
 }
 
+// A line of nothing but blanks says nothing, as an empty one.
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
 // Values a user types at the terminal or a script pipes in: one per line.
 bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out, NumberMarks marks) {
     bool anyFailed = false;
@@ -96,11 +78,46 @@ bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out, Nu
     return anyFailed;
 }
 
+std::string Joined(std::span<const std::string_view> words) {
+    std::string joined;
+    for (const std::string_view word : words) {
+        if (!joined.empty()) joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
+// Between apostrophes, so that the user may paste it whatever it holds.
+std::string QuotedForShell(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// A call of the first form without values waits for them; at a terminal
+// that silence looks like a hang, and "1 mile km" was most likely meant as
+// a phrase.
+void WriteWaitingHint(std::span<const std::string_view> arguments, const UnitPair& units,
+                      std::ostream& err) {
+    const Category& category = *units.category;
+    err << kProgram << ": reading values to convert from "
+        << category.units[static_cast<std::size_t>(units.from)].name << " to "
+        << category.units[static_cast<std::size_t>(units.to)].name << " (" << category.caption
+        << "), one a line, until Ctrl-D\n";
+    if (!arguments[0].empty() && arguments[0].find_first_not_of("0123456789") == std::string_view::npos)
+        err << kProgram << ": to read the words as a phrase instead: " << kProgram << " -q "
+            << EscapedForTerminal(QuotedForShell(Joined(arguments))) << '\n';
+    err.flush();
+}
+
 int ConvertArguments(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-                     NumberMarks marks) {
+                     std::ostream& err, NumberMarks marks, bool inputIsTerminal) {
     const UnitPair units = ResolveUnitPair(arguments[0], arguments[1], arguments[2]);
     const auto values = arguments.subspan(3);
-    if (values.empty()) return ConvertLines(units, in, out, marks) ? kExitValueFailed : kExitOk;
+    if (values.empty()) {
+        if (inputIsTerminal) WriteWaitingHint(arguments, units, err);
+        return ConvertLines(units, in, out, marks) ? kExitValueFailed : kExitOk;
+    }
     bool anyFailed = false;
     for (const std::string_view value : values) {
         bool failed = false;
@@ -119,8 +136,14 @@ int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberM
     std::string line;
     std::string answer;  // keeps its room from line to line
     for (long long number = 1; std::getline(in, line); ++number) {
+        const std::string_view text = WithoutLineEnd(line);
+        if (IsBlank(text)) {
+            out << '\n';
+            CheckWritten(out);
+            continue;
+        }
         try {
-            const BatchLine fields = SplitBatchLine(WithoutLineEnd(line));
+            const BatchLine fields = SplitBatchLine(text);
             const UnitPair& units = pairs.Resolve(fields);
             bool failed = false;
             answer = ConvertLine(units, fields.value, failed, marks);
@@ -161,7 +184,7 @@ int AnswerQueryLines(std::istream& in, std::ostream& out, std::ostream& err, Num
     for (long long number = 1; std::getline(in, line); ++number) {
         const std::string_view phrase = WithoutLineEnd(line);
         try {
-            if (!phrase.empty() && AnswerQuery(phrase, out, marks) != kExitOk && exitCode == kExitOk)
+            if (!IsBlank(phrase) && AnswerQuery(phrase, out, marks) != kExitOk && exitCode == kExitOk)
                 exitCode = kExitValueFailed;
         } catch (const PhraseError& e) {
             out << "error: " << e.Message() << '\n';
@@ -173,15 +196,6 @@ int AnswerQueryLines(std::istream& in, std::ostream& out, std::ostream& err, Num
     }
     CheckRead(in);
     return exitCode;
-}
-
-std::string Joined(std::span<const std::string_view> words) {
-    std::string joined;
-    for (const std::string_view word : words) {
-        if (!joined.empty()) joined += ' ';
-        joined += word;
-    }
-    return joined;
 }
 
 bool NamesACategory(std::string_view word) {
@@ -205,7 +219,7 @@ bool ReadsAsCall(std::span<const std::string_view> arguments) {
 
 // Why the words are not a call of the first form.
 UsageError CallError(std::span<const std::string_view> arguments) {
-    if (arguments.size() < 3) return UsageError("expected CATEGORY FROM TO [VALUE...] (see --help)");
+    if (arguments.size() < 3) return UsageError(kTooFewWords);
     try {
         ResolveUnitPair(arguments[0], arguments[1], arguments[2]);
     } catch (const UsageError& e) {
@@ -214,7 +228,10 @@ UsageError CallError(std::span<const std::string_view> arguments) {
     throw std::logic_error("the words name a unit pair");
 }
 
-bool StartsWithDigit(std::string_view word) { return !word.empty() && word[0] >= '0' && word[0] <= '9'; }
+// A code, or a phrase's number ("-40" too).
+bool StartsLikeANumber(std::string_view word) {
+    return (!word.empty() && word[0] >= '0' && word[0] <= '9') || ReadsAsNegativeNumber(word);
+}
 
 // Words that are neither a call nor a phrase: the message of the reading
 // they look more like first, and the other's where it may help.
@@ -226,54 +243,49 @@ int AnswerBareWords(std::span<const std::string_view> arguments, std::ostream& o
         const std::string phraseLine = EscapedForTerminal(phraseError.Message());
         const std::string callLine = CallError(arguments).Diagnostic();
         out.flush();
-        const bool phraseFirst = StartsWithDigit(arguments[0]) && !NamesACategory(arguments[0]);
+        const bool phraseFirst = StartsLikeANumber(arguments[0]) && !NamesACategory(arguments[0]);
         if (phraseFirst) {
             err << kProgram << ": " << phraseLine << '\n';
             if (arguments.size() >= 3) err << kProgram << ": read as a call: " << callLine << '\n';
         } else {
             err << kProgram << ": " << callLine << '\n';
-            if (StartsWithDigit(arguments[0])) err << kProgram << ": read as a phrase: " << phraseLine << '\n';
+            if (StartsLikeANumber(arguments[0])) err << kProgram << ": read as a phrase: " << phraseLine << '\n';
         }
+        err << kTryHelp << '\n';
         return kExitUsage;
     }
 }
 
-void ListCategories(std::ostream& out) {
-    for (const Category& category : Categories())
-        out << category.code << '\t' << category.caption << '\t' << category.units.size() << '\n';
-}
-
-void ListUnits(const Category& category, std::ostream& out) {
-    for (std::size_t i = 0; i < category.units.size(); ++i)
-        out << i << '\t' << category.units[i].name << '\n';
-}
-
-int RunOption(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-              std::ostream& err, NumberMarks marks) {
-    const std::string_view option = arguments[0];
-    const std::size_t extra = arguments.size() - 1;
-    if (option == "--help" || option == "-h") {
-        out << kHelp;
+int RunCommand(const CommandLine& command, std::istream& in, std::ostream& out, std::ostream& err,
+               NumberMarks marks, bool inputIsTerminal) {
+    const std::span<const std::string_view> operands = command.operands;
+    switch (command.action) {
+    case Action::Help:
+        out << HelpText(MEVRANO_DOC_DIR);
         return kExitOk;
-    }
-    if (option == "--version") {
+    case Action::Version:
         out << kProgram << ' ' << kProgramVersion << '\n' << kVersionNotice;
         return kExitOk;
-    }
-    if (option == "--list" && extra == 0) {
-        ListCategories(out);
+    case Action::List:
+        if (operands.size() > 1) throw UsageError("--list takes at most one CATEGORY");
+        if (operands.empty())
+            ListCategories(out);
+        else
+            ListUnits(ResolveListedCategory(operands[0]), out);
         return kExitOk;
+    case Action::Batch:
+        if (!operands.empty()) throw UsageError("--batch takes no arguments; it reads standard input");
+        return ConvertBatch(in, out, err, marks);
+    case Action::Query:
+        if (operands.empty()) return AnswerQueryLines(in, out, err, marks);
+        return AnswerQuery(Joined(operands), out, marks);
+    case Action::Words:
+        if (operands.empty()) throw UsageError("missing arguments");
+        if (!ReadsAsCall(operands)) return AnswerBareWords(operands, out, err, marks);
+        if (operands.size() < 3) throw UsageError(kTooFewWords);
+        return ConvertArguments(operands, in, out, err, marks, inputIsTerminal);
     }
-    if (option == "--list" && extra == 1) {
-        ListUnits(ResolveCategory(arguments[1]), out);
-        return kExitOk;
-    }
-    if (option == "--list") throw UsageError("--list takes at most one CATEGORY");
-    if (option == "--batch" && extra == 0) return ConvertBatch(in, out, err, marks);
-    if (option == "--batch") throw UsageError("--batch takes no arguments; it reads standard input");
-    if ((option == "--query" || option == "-q") && extra == 0) return AnswerQueryLines(in, out, err, marks);
-    if (option == "--query" || option == "-q") return AnswerQuery(Joined(arguments.subspan(1)), out, marks);
-    throw UsageError("unknown option ", option, "");
+    throw std::logic_error("unhandled action");
 }
 
 }  // namespace
@@ -297,9 +309,10 @@ int ResolveUnit(const Category& category, std::string_view argument) {
     if (const auto index = FindUnitIndex(category, argument)) return *index;
     if (const auto index = ParseIndex(argument); index && *index <= category.HighestIndex())
         return *index;
-    throw UsageError("unknown unit ", argument,
-                     " in category " + std::string(category.caption) + " (see --list " +
-                         std::to_string(category.code) + ")");
+    std::string after = " in category " + std::string(category.caption);
+    if (const auto suggestion = SuggestUnitName(category, argument))
+        after += "; did you mean \"" + std::string(*suggestion) + "\"?";
+    throw UsageError("unknown unit ", argument, after + " (see --list " + std::to_string(category.code) + ")");
 }
 
 UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::string_view to) {
@@ -346,28 +359,19 @@ std::string_view WithoutLineEnd(std::string_view line) {
 }
 
 int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err, NumberMarks marks) {
+        std::ostream& err, NumberMarks marks, bool inputIsTerminal) {
     int exitCode = kExitUsage;
     try {
-        if (arguments.empty())
-            throw UsageError("missing arguments (see --help)");
-        if (arguments[0].starts_with("-"))
-            exitCode = RunOption(arguments, in, out, err, marks);
-        else if (!ReadsAsCall(arguments))
-            exitCode = AnswerBareWords(arguments, out, err, marks);
-        else if (arguments.size() < 3)
-            throw UsageError("expected CATEGORY FROM TO [VALUE...] (see --help)");
-        else
-            exitCode = ConvertArguments(arguments, in, out, marks);
+        exitCode = RunCommand(ReadCommandLine(arguments), in, out, err, marks, inputIsTerminal);
         out.flush();
         CheckWritten(out);
     } catch (const UsageError& e) {
         out.flush();
-        err << kProgram << ": " << e.Diagnostic() << '\n';
+        err << kProgram << ": " << e.Diagnostic() << '\n' << kTryHelp << '\n';
         return kExitUsage;
     } catch (const PhraseError& e) {
         out.flush();
-        err << kProgram << ": " << EscapedForTerminal(e.Message()) << '\n';
+        err << kProgram << ": " << EscapedForTerminal(e.Message()) << '\n' << kTryHelp << '\n';
         return kExitUsage;
     } catch (const InputOutputError& e) {
         out.flush();  // the lines answered before a failed read
@@ -383,7 +387,7 @@ int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int ou
     std::ostream outStream(&outBuffer);
     FdInputBuffer inBuffer(in, outStream);
     std::istream inStream(&inBuffer);
-    return Run(arguments, inStream, outStream, err, marks);
+    return Run(arguments, inStream, outStream, err, marks, isatty(in) == 1);
 }
 
 }  // namespace mevrano::cli

@@ -44,7 +44,8 @@ struct UnitPair {
 // A caption exactly as shown ("길이") or a code 1 to 39. Throws UsageError.
 const Category& ResolveCategory(std::string_view argument);
 
-// A unit name exactly as listed or a 0-based index. Throws UsageError.
+// A unit name exactly as listed or a 0-based index. Throws UsageError,
+// suggesting the listed name a phrase would read the text as.
 int ResolveUnit(const Category& category, std::string_view argument);
 
 UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::string_view to);
@@ -69,9 +70,10 @@ std::string_view WithoutLineEnd(std::string_view line);
 
 // The whole program: arguments without the program name, and the marks
 // values are read and written with. Returns the exit code. Stops at the
-// first failed write.
+// first failed write. When the input is a terminal, a call that will wait
+// for values there says so on `err` first.
 int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err, NumberMarks marks = {});
+        std::ostream& err, NumberMarks marks = {}, bool inputIsTerminal = false);
 
 // Run over input and output descriptors, with large reads and writes; the
 // output is flushed whenever reading the input would wait.

@@ -61,6 +61,8 @@ std::string Quote(std::string_view text) { return "'" + std::string(text) + "'";
 
 Expected ExpectedFor(std::string_view rawLine) {
     const std::string_view line = mevrano::cli::WithoutLineEnd(rawLine);
+    // Nothing but blanks says nothing: an empty answer, the status untouched.
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return {""};
     BatchLine fields;
     try {
         fields = mevrano::cli::SplitBatchLine(line);

@@ -3,12 +3,14 @@
 
 // mevrano-convert at the ends of pipes: a reader that goes away, a full
 // disk, a program that writes one line and waits for the answer, and the
-// messages a terminal shows for hostile input.
+// messages a terminal shows for hostile input. And at a terminal: a call
+// that waits for values there says so, where on a pipe it stays silent.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -48,19 +50,30 @@ struct Pipe {
     int write;
 };
 
-// Writes to a closed pipe fail with EPIPE instead of killing the process;
-// the child inherits the setting, as under a service manager that ignores it.
-class SigpipeIgnored {
+// How SIGPIPE is handled, in this process and in the children it starts,
+// for as long as this lives.
+class SigpipeHandled {
 public:
-    SigpipeIgnored() {
-        struct sigaction ignore = {};
-        ignore.sa_handler = SIG_IGN;
-        sigaction(SIGPIPE, &ignore, &previous_);
+    explicit SigpipeHandled(void (*handler)(int)) {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        sigaction(SIGPIPE, &action, &previous_);
     }
-    ~SigpipeIgnored() { sigaction(SIGPIPE, &previous_, nullptr); }
+    ~SigpipeHandled() { sigaction(SIGPIPE, &previous_, nullptr); }
 
 private:
     struct sigaction previous_ = {};
+};
+
+// Writes to a closed pipe fail with EPIPE instead of killing the process;
+// the child inherits the setting, as under a service manager that ignores it.
+struct SigpipeIgnored : SigpipeHandled {
+    SigpipeIgnored() : SigpipeHandled(SIG_IGN) {}
+};
+
+// As in a plain shell pipeline: a write to a closed pipe kills the writer.
+struct SigpipeDefault : SigpipeHandled {
+    SigpipeDefault() : SigpipeHandled(SIG_DFL) {}
 };
 
 bool WriteAll(int fd, std::string_view text) {
@@ -155,6 +168,24 @@ TEST(ConverterPipes, StopsWithoutWaitingForMoreInputWhenTheReaderHasGone) {
     }
 }
 
+// Where SIGPIPE is not ignored the signal ends the converter, as it ends
+// any filter, before a message could be written.
+TEST(ConverterPipes, EndsSilentlyBySigpipeWhereItIsNotIgnored) {
+    const SigpipeDefault byDefault;
+    for (const Mode& mode : kModes) {
+        SCOPED_TRACE(mode.name);
+        PipedConverter converter(mode.arguments);
+        ASSERT_TRUE(WriteAll(converter.input.write, mode.line));
+        EXPECT_EQ(ReadLine(converter.output.read), mode.answer);
+        converter.output.CloseRead();
+        ASSERT_TRUE(WriteAll(converter.input.write, mode.line));  // its answer has nowhere to go
+        converter.input.CloseWrite();
+
+        EXPECT_EQ(WaitForExit(converter.pid), -1);  // ended by a signal
+        EXPECT_EQ(converter.Messages(), "");
+    }
+}
+
 TEST(ConverterPipes, AFullDiskIsAWriteErrorNotAFailedValue) {
     struct Case {
         const char* name;
@@ -223,6 +254,78 @@ TEST(ConverterPipes, MessagesQuoteAShortEscapedPrefixResultsTheWholeLine) {
               "mevrano-convert: line 1: malformed batch line '\\x1b]0;owned\\x07\\x1b[31m" +
                   std::string(40 - 15, 'x') + "…' (1000015 bytes) "
               "(expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)\n");
+}
+
+// A pseudo-terminal in canonical mode as the converter's standard input,
+// its output and messages in files. The lines are typed, then Ctrl-D at
+// the start of a line ends the input as a user's keys would.
+struct TerminalRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+TerminalRun RunOnTerminal(const std::vector<std::string>& arguments, const std::string& lines) {
+    const int keyboard = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    EXPECT_GE(keyboard, 0);
+    EXPECT_EQ(grantpt(keyboard), 0);
+    EXPECT_EQ(unlockpt(keyboard), 0);
+    const int terminal = open(ptsname(keyboard), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    EXPECT_GE(terminal, 0);
+    ScratchDir scratch;
+    const auto out = scratch.path() / "out", err = scratch.path() / "err";
+    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const pid_t pid = StartConverter(arguments, kPointLocale, {terminal, outFd, errFd});
+    for (const int fd : {terminal, outFd, errFd}) close(fd);
+    EXPECT_TRUE(WriteAll(keyboard, lines + "\x04"));
+    TerminalRun run;
+    run.exitCode = WaitForExit(pid);
+    close(keyboard);
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+}
+
+const std::string kWaiting =
+    "mevrano-convert: reading values to convert from mile to km (길이), one a line, until Ctrl-D\n";
+
+TEST(ConverterTerminal, SaysOnceWhatItWaitsForAndHowToAskForAPhrase) {
+    const TerminalRun run = RunOnTerminal({"1", "mile", "km"}, "1\n2\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "1.609344\n3.218688\n");
+    EXPECT_EQ(run.err,
+              kWaiting + "mevrano-convert: to read the words as a phrase instead: mevrano-convert -q '1 mile km'\n");
+}
+
+TEST(ConverterTerminal, OffersNoPhraseWhereTheCategoryIsACaption) {
+    const TerminalRun run = RunOnTerminal({"길이", "mile", "km"}, "1\n");
+    EXPECT_EQ(run.out, "1.609344\n");
+    EXPECT_EQ(run.err, kWaiting);
+}
+
+TEST(ConverterTerminal, SaysNothingWhereItDoesNotWaitForValues) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"values given", {"1", "mile", "km", "1"}},
+        {"batch", {"--batch"}},
+        {"query", {"--query"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunOnTerminal(c.arguments, "").err, "");
+    }
+}
+
+TEST(ConverterPipes, WaitingForValuesOnAPipeIsSilent) {
+    PipedConverter converter({"1", "mile", "km"});
+    ASSERT_TRUE(WriteAll(converter.input.write, "1\n"));
+    EXPECT_EQ(ReadLine(converter.output.read), "1.609344\n");
+    converter.input.CloseWrite();
+    EXPECT_EQ(WaitForExit(converter.pid), 0);
+    EXPECT_EQ(converter.Messages(), "");
 }
 
 }  // namespace

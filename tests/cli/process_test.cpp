@@ -122,7 +122,9 @@ TEST(ConverterProcess, BatchGivesOneLinePerInputLine) {
          "1\tinch\tcm\t1\n1\tinch cm 1\n1\tinch\tcm\t2\n",
          "2.54\nerror: malformed batch line '1\tinch cm 1' (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)\n5.08\n",
          2, "line 2: malformed batch line"},
-        {"empty line is malformed", {"--batch"}, "1\tinch\tcm\t1\n\n", "2.54\nerror: malformed batch line", 2,
+        {"empty and blank lines give empty lines", {"--batch"}, "1\tinch\tcm\t1\n\n \t\r\n1\tinch\tcm\t2\n",
+         "2.54\n\n\n5.08\n", 0},
+        {"a blank line keeps the line count", {"--batch"}, " \n1\tinch cm\n", "\nerror: malformed batch line", 2,
          "line 2: malformed batch line", true},
         {"unknown category", {"--batch"}, "1\tinch\tcm\t1\n길\tinch\tcm\t1\n", "2.54\nerror: unknown category", 2,
          "line 2: unknown category '길'", true},
@@ -153,8 +155,11 @@ TEST(ConverterProcess, ListsAndHelps) {
     const Case cases[] = {
         {"categories", {"--list"}, "", "1\t길이\t27\n2\t면적\t22\n", 0, "", true},
         {"the last category", {"--list"}, "", "39\t자기장\t3\n", 0, "", true},
-        {"units of a category", {"--list", "온도"}, "", "0\t섭씨[C]\n1\t화씨[F]\n2\t절대[K]\n3\t랭킨[R]\n", 0},
-        {"units by code", {"--list", "1"}, "", "26\t해리\n", 0, "", true},
+        {"units of a category with their other names", {"--list", "온도"}, "",
+         "0\t섭씨[C]\tC, °C, degC,", 0, "", true},
+        {"units by code", {"--list", "1"}, "", "26\t해리\tnmi, NM, nautical mile,", 0, "", true},
+        {"a unit without other names", {"--list", "면적"}, "", "\n2\tnm²\t\n", 0, "", true},
+        {"units by English name", {"--list", "Heat-Flux"}, "", "0\tW/m²\t", 0, "", true},
         {"unknown category", {"--list", "0"}, "", "", 2, "unknown category '0'"},
         {"too many arguments", {"--list", "1", "2"}, "", "", 2, "--list takes at most one CATEGORY"},
         {"help", {"--help"}, "", "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]", 0, "", true},
@@ -215,6 +220,8 @@ TEST(ConverterProcess, QueryWithoutAPhraseAnswersOnePhraseALine) {
          "1 inch = 2.54 cm\t길이\n\n3 섭씨[C] = 37.4 화씨[F]\t온도\n\n", 0},
         {"an empty line gets only its empty line", {"--query"}, "\n1 inch in cm\r\n",
          "\n1 inch = 2.54 cm\t길이\n\n", 0},
+        {"a blank line is an empty line", {"--query"}, " \t \r\n1 inch in cm\n",
+         "\n1 inch = 2.54 cm\t길이\n\n", 0},
         {"a phrase not understood", {"-q"}, "1 floops\n1 inch in cm\n",
          "error: no unit named \"floops\"; did you mean \"feet\"?\n\n1 inch = 2.54 cm\t길이\n\n", 2,
          "mevrano-convert: line 1: no unit named \"floops\""},
@@ -223,6 +230,92 @@ TEST(ConverterProcess, QueryWithoutAPhraseAnswersOnePhraseALine) {
         {"no input, no output", {"--query"}, "", "", 0},
     };
     for (const Case& c : cases) Check(c);
+}
+
+TEST(ConverterProcess, ReadsOptionsAsGnuToolsDo) {
+    const std::string help = "Usage: mevrano-convert CATEGORY FROM TO [VALUE...]\n";
+    const std::string minus40 = "-40 섭씨[C] = -40 화씨[F]\t온도\n";
+    const Case cases[] = {
+        {"a negative number first is a value", {"-40", "C", "to", "F"}, "", minus40, 0},
+        {"a negative decimal first is a value", {"-.5", "inch", "cm"}, "", "-.5 inch = -1.27 cm\t길이\n", 0},
+        {"-- ends the options", {"--", "-40", "C", "to", "F"}, "", minus40, 0},
+        {"-- before a call of the first form", {"--", "1", "inch", "cm", "1"}, "", "2.54\n", 0},
+        {"-- after -q", {"-q", "--", "-40", "C", "to", "F"}, "", minus40, 0},
+        {"--query=PHRASE", {"--query=3평", "m²"}, "", "3 평 = 9.917355 m²\t면적\n", 0},
+        {"--list=CATEGORY", {"--list=온도"}, "", "3\t랭킨[R]\t", 0, "", true},
+        {"--list with an English name", {"--list", "length"}, "", "26\t해리\t", 0, "", true},
+        {"--batch --", {"--batch", "--"}, "1\tinch\tcm\t1\n", "2.54\n", 0},
+        {"--batch --help", {"--batch", "--help"}, "", help, 0, "", true},
+        {"-q --help", {"-q", "--help"}, "", help, 0, "", true},
+        {"-q -h", {"-q", "-h"}, "", help, 0, "", true},
+        {"--list --help", {"--list", "--help"}, "", help, 0, "", true},
+        {"--help after -- is a phrase", {"-q", "--", "--help"}, "", "", 2, "no number at the start of \"--help\""},
+        {"a value after the units is never an option", {"1", "inch", "cm", "--help"}, "",
+         "error: '--help' is not a valid floating point value.\n", 1},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
+// Standard error as a whole: every message of a bad call names what was
+// wrong, quotes the user's text in one style, and ends with one line that
+// says where to look; a bad input line is only reported.
+TEST(ConverterProcess, MessagesOfBadCalls) {
+    struct MessageCase {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string err;
+        int exitCode = 2;
+    };
+    const std::string tryHelp = "Try 'mevrano-convert --help' for more information.\n";
+    const std::string longOption = "--" + std::string(60, 'x');
+    const MessageCase cases[] = {
+        {"no arguments", {}, "", "mevrano-convert: missing arguments\n" + tryHelp},
+        {"nothing after --", {"--"}, "", "mevrano-convert: missing arguments\n" + tryHelp},
+        {"too few words", {"1", "inch"}, "",
+         "mevrano-convert: expected CATEGORY FROM TO [VALUE...]\n" + tryHelp},
+        {"unknown long option", {"--frobnicate"}, "", "mevrano-convert: unknown option '--frobnicate'\n" + tryHelp},
+        {"unknown option with a value", {"--frob=1"}, "", "mevrano-convert: unknown option '--frob'\n" + tryHelp},
+        {"unknown short option", {"-x"}, "", "mevrano-convert: unknown option '-x'\n" + tryHelp},
+        {"a long option is cut at 40 bytes", {longOption}, "",
+         "mevrano-convert: unknown option '--" + std::string(38, 'x') + "…' (62 bytes)\n" + tryHelp},
+        {"a value for --batch", {"--batch=1"}, "", "mevrano-convert: option '--batch' takes no value\n" + tryHelp},
+        {"a value for --help", {"--help=1"}, "", "mevrano-convert: option '--help' takes no value\n" + tryHelp},
+        {"a value for --version", {"--version=1"}, "",
+         "mevrano-convert: option '--version' takes no value\n" + tryHelp},
+        {"words after --batch", {"--batch", "1"}, "",
+         "mevrano-convert: --batch takes no arguments; it reads standard input\n" + tryHelp},
+        {"two categories to list", {"--list", "1", "2"}, "",
+         "mevrano-convert: --list takes at most one CATEGORY\n" + tryHelp},
+        {"a category to list that is none", {"--list", "lenght"}, "",
+         "mevrano-convert: unknown category 'lenght' (a code 1 to 39, a caption or an English name; see "
+         "--list)\n" + tryHelp},
+        {"an alias suggests the listed name", {"질량", "kg", "lb", "1"}, "",
+         "mevrano-convert: unknown unit 'lb' in category 질량; did you mean \"파운드\"? (see --list 7)\n" + tryHelp},
+        {"a slip suggests the listed name", {"길이", "inch", "mille", "1"}, "",
+         "mevrano-convert: unknown unit 'mille' in category 길이; did you mean \"mile\"? (see --list 1)\n" +
+             tryHelp},
+        {"no suggestion from another category", {"질량", "kg", "inch", "1"}, "",
+         "mevrano-convert: unknown unit 'inch' in category 질량 (see --list 7)\n" + tryHelp},
+        {"a phrase not understood", {"-q", "5 floops to m"}, "",
+         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n" + tryHelp},
+        {"words that are neither a call nor a phrase", {"100", "floops", "kg"}, "",
+         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n"
+         "mevrano-convert: read as a call: unknown category '100' (a code 1 to 39 or a caption; see --list)\n" +
+             tryHelp},
+        {"a negative number first: the phrase's message too", {"-40", "floops"}, "",
+         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n" + tryHelp},
+        {"a bad batch line is reported, not a bad call", {"--batch"}, "1\tinch\tlb\t1\n",
+         "mevrano-convert: line 1: unknown unit 'lb' in category 길이 (see --list 1)\n"},
+        {"a bad query line likewise", {"-q"}, "5 floops\n",
+         "mevrano-convert: line 1: no unit named \"floops\"; did you mean \"feet\"?\n"},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = RunConverter(c.arguments, c.input, kPointLocale);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 TEST(ConverterProcess, ListHasOneLinePerCategory) {

@@ -3,14 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages render with man and with groff, strict warnings on, and
 # without a single warning. groff gets -k so it reads the Korean names as
-# UTF-8, as man does for it.
+# UTF-8, as man does for it, and -t for the tables man runs tbl for.
 set -uo pipefail
 (($# > 0)) || { echo "usage: test_manual_pages.sh PAGE..." >&2; exit 2; }
 failures=0
 for page in "$@"; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [[ -z $warnings ]] || { echo "FAIL: man $page: $warnings" >&2; failures=$((failures + 1)); }
-  warnings=$(groff -k -ww -man -Tutf8 -z "$page" 2>&1)
+  warnings=$(groff -k -t -ww -man -Tutf8 -z "$page" 2>&1)
   [[ -z $warnings ]] || { echo "FAIL: groff $page: $warnings" >&2; failures=$((failures + 1)); }
   # Every section a manual of a command is looked up for.
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
