@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Mevrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package build-deb/mevrano_<version>_<arch>.deb: a
+# Builds the Debian package build-deb/mevrano_<version>~deb<N>u1_<arch>.deb: a
 # hardened release build installed under /usr, binaries stripped, manuals
 # and changelog compressed, Depends worked out by dpkg-shlibdeps from the
 # binaries' real shared-library needs. Then lintian checks it; the script
