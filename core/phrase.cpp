@@ -49,6 +49,7 @@ std::string FailureMessage(const Reading& r, NumberMarks marks) {
     case Failure::MalformedNumber:
         return Quoted(r.word) + " is not a number (the decimal mark is " +
                Quoted(std::string_view(&marks.decimal, 1)) + ")";
+    case Failure::ZeroDenominator: return Quoted(r.word) + " divides by zero";
     case Failure::TooManyWords:
         return "more than " + std::to_string(kMostWords) + " words after " + Quoted(r.number);
     case Failure::NoUnit: return "no unit after " + Quoted(r.number);
@@ -121,25 +122,19 @@ std::vector<PhraseAnswer> AnswersOf(const Reading& reading, NumberMarks marks) {
     return answers.Take();
 }
 
-// Whether the text could start a phrase at all: a number comes first.
-bool StartsLikeAPhrase(std::string_view text, NumberMarks marks) {
-    text = TrimBlanks(text);
-    if (text.empty()) return false;
-    const char c = text.front();
-    return IsAsciiDigit(c) || c == '+' || c == '-' || c == marks.decimal || text.starts_with(kMinusSign);
-}
-
 }  // namespace
 
 std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks) {
-    const Reading reading = Read(text, marks);
+    ShapeRoom room;
+    const Reading reading = Read(text, marks, room);
     if (reading.failure != Failure::None) throw PhraseError(FailureMessage(reading, marks));
     return AnswersOf(reading, marks);
 }
 
 std::vector<PhraseAnswer> TryAnswerPhrase(std::string_view text, NumberMarks marks) {
-    if (text.size() > kPhraseLimit || !StartsLikeAPhrase(text, marks)) return {};
-    const Reading reading = Read(text, marks);
+    if (text.size() > kPhraseLimit || !MayHoldANumber(text)) return {};
+    ShapeRoom room;
+    const Reading reading = Read(text, marks, room);
     if (reading.failure != Failure::None) return {};
     return AnswersOf(reading, marks);
 }

@@ -3,6 +3,9 @@
 
 #include "core/phrase_number.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "core/utf8_text.h"
 
 namespace mevrano::phrasing {
@@ -91,6 +94,101 @@ std::string InputText(std::string_view typed, NumberMarks marks) {
     for (const char c : typed)
         if (!grouped || c != marks.grouping) input += c;
     return input;
+}
+
+bool StartsWithDigits(std::string_view text, NumberMarks marks) {
+    std::size_t i = 0;
+    if (text.starts_with(kMinusSign)) i = kMinusSign.size();
+    else if (!text.empty() && (text[0] == '+' || text[0] == '-')) i = 1;
+    if (i < text.size() && text[i] == marks.decimal) ++i;
+    return i < text.size() && IsAsciiDigit(text[i]);
+}
+
+void WrittenNumber::Append(std::string_view text) {
+    for (const char c : text) Append(c);
+}
+
+void WrittenNumber::Append(char c) {
+    if (size_ < text_.size()) text_[size_++] = c;
+}
+
+void WrittenNumber::WriteExact(Extended value, NumberMarks marks) {
+    std::array<char, 64> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    size_ = 0;
+    for (const char* c = digits.data(); c != written.ptr; ++c) Append(*c == '.' ? marks.decimal : *c);
+}
+
+void WrittenNumber::WriteValue(std::string_view value, NumberMarks marks) {
+    size_ = 0;
+    for (const char c : value) Append(c == '.' ? marks.decimal : c);
+}
+
+void WrittenNumber::WriteNegated(std::string_view number) {
+    std::array<char, 128> copy;
+    const std::size_t length = std::min(number.size(), copy.size());
+    std::copy_n(number.begin(), length, copy.begin());
+    std::string_view rest(copy.data(), length);
+    size_ = 0;
+    if (rest.starts_with(kMinusSign)) rest.remove_prefix(kMinusSign.size());
+    else if (rest.starts_with('-') || rest.starts_with('+')) rest.remove_prefix(1);
+    else Append('-');
+    Append(rest);
+}
+
+void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks marks) {
+    const std::string input = InputText(typed, marks);
+    std::string_view number = input;
+    size_ = 0;
+    if (number.starts_with('-') || number.starts_with('+')) {
+        if (number[0] == '-') Append('-');
+        number.remove_prefix(1);
+    }
+    const std::size_t exponentAt = number.find_first_of("eE");
+    if (exponentAt != std::string_view::npos) {
+        // Written with an exponent already: the shift goes into it.
+        Append(number.substr(0, exponentAt + 1));
+        std::string_view written = number.substr(exponentAt + 1);
+        if (written.starts_with('+')) written.remove_prefix(1);
+        long exponent = 0;
+        std::from_chars(written.data(), written.data() + written.size(), exponent);
+        std::array<char, 24> digits;
+        Append({digits.data(), static_cast<std::size_t>(
+                                   std::to_chars(digits.data(), digits.data() + digits.size(), exponent + power).ptr -
+                                   digits.data())});
+        return;
+    }
+    const std::size_t markAt = number.find(marks.decimal);
+    const std::string_view whole = number.substr(0, markAt);
+    const std::string_view fraction = markAt == std::string_view::npos ? std::string_view{} : number.substr(markAt + 1);
+    const long point = static_cast<long>(whole.size()) + power;
+    const long count = static_cast<long>(whole.size() + fraction.size());
+    const auto digit = [&](long i) { return i < static_cast<long>(whole.size()) ? whole[i] : fraction[i - whole.size()]; };
+    if (point > 96 || point < -96) {
+        // Too many zeros to write out: the input box reads an exponent as well.
+        Append(whole);
+        if (!fraction.empty()) {
+            Append(marks.decimal);
+            Append(fraction);
+        }
+        Append('e');
+        std::array<char, 24> digits;
+        Append({digits.data(), static_cast<std::size_t>(
+                                   std::to_chars(digits.data(), digits.data() + digits.size(), power).ptr - digits.data())});
+        return;
+    }
+    if (point <= 0) {
+        Append('0');
+        Append(marks.decimal);
+        for (long i = point; i < 0; ++i) Append('0');
+        for (long i = 0; i < count; ++i) Append(digit(i));
+        return;
+    }
+    for (long i = 0; i < point; ++i) Append(i < count ? digit(i) : '0');
+    if (point < count) {
+        Append(marks.decimal);
+        for (long i = point; i < count; ++i) Append(digit(i));
+    }
 }
 
 }  // namespace mevrano::phrasing

@@ -8,6 +8,7 @@
 #include "core/phrase.h"
 #include "core/phrase_names.h"
 #include "core/phrase_number.h"
+#include "core/phrase_shapes.h"
 #include "core/phrase_split.h"
 
 namespace mevrano::phrasing {
@@ -109,7 +110,21 @@ private:
 
 }  // namespace
 
-Reading Read(std::string_view text, NumberMarks marks) {
+namespace {
+
+Failure FailureOf(ShapeFailure failure) {
+    switch (failure) {
+    case ShapeFailure::None: break;
+    case ShapeFailure::NoNumber: return Failure::NoNumber;
+    case ShapeFailure::ZeroDenominator: return Failure::ZeroDenominator;
+    case ShapeFailure::TooLong: return Failure::TooLong;
+    }
+    return Failure::None;
+}
+
+}  // namespace
+
+Reading Read(std::string_view text, NumberMarks marks, ShapeRoom& room) {
     Reading reading;
     if (text.size() > kPhraseLimit) {
         reading.failure = Failure::TooLong;
@@ -120,19 +135,25 @@ Reading Read(std::string_view text, NumberMarks marks) {
         reading.failure = Failure::Empty;
         return reading;
     }
-    const NumberScan number = ScanNumber(reading.phrase, marks);
+    const Shaped shaped = ShapePhrase(reading.phrase, marks, room);
+    if (shaped.failure != ShapeFailure::None) {
+        reading.failure = FailureOf(shaped.failure);
+        reading.word = shaped.word;
+        return reading;
+    }
+    const NumberScan number = ScanNumber(shaped.text, marks);
     if (number.end == 0) {
         reading.failure = Failure::NoNumber;
         return reading;
     }
-    reading.number = reading.phrase.substr(0, number.end);
+    reading.number = shaped.text.substr(0, number.end);
     if (number.malformed) {
         reading.failure = Failure::MalformedNumber;
-        reading.word = MalformedNumber(reading.phrase);
+        reading.word = MalformedNumber(shaped.text);
         return reading;
     }
     Words words;
-    if (!words.Split(reading.phrase.substr(number.end))) {
+    if (!words.Split(shaped.text.substr(number.end))) {
         reading.failure = Failure::TooManyWords;
         return reading;
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/number_marks.h"
+#include "core/phrase_shapes.h"
 #include "core/unit_names.h"
 
 namespace mevrano::phrasing {
@@ -19,6 +20,7 @@ enum class Failure {
     Empty,
     NoNumber,
     MalformedNumber,
+    ZeroDenominator,
     TooManyWords,
     NoUnit,
     UnknownSource,
@@ -38,6 +40,7 @@ struct Reading {
     bool hasTarget = false;
 };
 
-Reading Read(std::string_view text, NumberMarks marks);
+// Reads the phrase; the reading's words point into the text and the room.
+Reading Read(std::string_view text, NumberMarks marks, ShapeRoom& room);
 
 }  // namespace mevrano::phrasing

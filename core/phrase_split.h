@@ -53,7 +53,9 @@ inline bool IsConnector(std::string_view word) {
 
 // Words that only glue the parts together: fillers and lone particles.
 inline bool IsFiller(std::string_view word) {
-    return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles);
+    return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles) ||
+           std::any_of(std::begin(PhraseEnglishFillers), std::end(PhraseEnglishFillers),
+                       [&](std::string_view f) { return EqualsIgnoringAsciiCase(word, f); });
 }
 
 inline bool IsSeparator(std::string_view word) { return IsConnector(word) || IsFiller(word); }

@@ -183,6 +183,7 @@ constexpr UnitAlias VelAliases[] = {
     {"UK knot", "노트(UK)"}, {"UK knots", "노트(UK)"}, {"admiralty knot", "노트(UK)"},
     {"mach", "음속"}, {"마하", "음속"}, {"speed of sound", "음속"},
     {"speed of light", "광속"},
+    {"시속", "km/hr"}, {"분속", "m/min"}, {"초속", "m/sec"},
 };
 constexpr std::string_view VelDefaults[] = {"m/sec", "km/hr", "mile/hr", "ft/sec", "노트", "음속"};
 
