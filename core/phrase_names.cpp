@@ -3,12 +3,15 @@
 
 #include "core/phrase_names.h"
 
+#include <array>
+
 #include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {
 namespace {
 
 constexpr std::string_view kHowMany = "몇";
+constexpr std::size_t kRespelledLimit = 128;
 
 // The name less a particle at its end, if one reads.
 UnitReadings ReadWithoutParticle(std::string_view exact, std::string_view lowered) {
@@ -27,6 +30,26 @@ std::size_t EndingLength(std::string_view typed) {
     for (const std::string_view ending : PhraseEndings)
         if (typed.ends_with(ending) && typed.size() > ending.size()) return ending.size();
     return 0;
+}
+
+// The name as a person may also spell it: "ft." and "fl. oz" with periods
+// of abbreviation, "square-feet" with hyphens, "제곱미터(㎡)" with its symbol
+// in brackets. Read without periods and hyphens, and before the bracket.
+UnitReadings ReadRespelled(std::string_view exact, std::string_view lowered) {
+    if (const std::size_t open = exact.find('('); open != std::string_view::npos && open > 0 && exact.ends_with(')'))
+        return ReadName({exact.substr(0, open), lowered.substr(0, open)});
+    if (exact.find_first_of(".-") == std::string_view::npos) return {};
+    std::array<char, kRespelledLimit> plainExact, plainLowered;
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < exact.size() && size < kRespelledLimit; ++i) {
+        if (exact[i] == '.' || exact[i] == '-') continue;
+        plainExact[size] = exact[i];
+        plainLowered[size++] = lowered[i];
+    }
+    if (size == 0 || size == kRespelledLimit) return {};
+    const std::string_view e(plainExact.data(), size), l(plainLowered.data(), size);
+    UnitReadings readings = UnitNameIndex::Shared().Read(e, l);
+    return readings.empty() ? ReadWithoutParticle(e, l) : readings;
 }
 
 }  // namespace
@@ -49,6 +72,7 @@ UnitReadings ReadName(FoldedSpan name) {
         readings = index.Read(exact.substr(0, kept), lowered.substr(0, kept));
         if (readings.empty()) readings = ReadWithoutParticle(exact.substr(0, kept), lowered.substr(0, kept));
     }
+    if (readings.empty()) readings = ReadRespelled(exact, lowered);
     return readings;
 }
 

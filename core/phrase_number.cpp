@@ -182,13 +182,23 @@ void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks 
         Append(marks.decimal);
         for (long i = point; i < 0; ++i) Append('0');
         for (long i = 0; i < count; ++i) Append(digit(i));
-        return;
+    } else {
+        for (long i = 0; i < point; ++i) Append(i < count ? digit(i) : '0');
+        if (point < count) {
+            Append(marks.decimal);
+            for (long i = point; i < count; ++i) Append(digit(i));
+        }
     }
-    for (long i = 0; i < point; ++i) Append(i < count ? digit(i) : '0');
-    if (point < count) {
-        Append(marks.decimal);
-        for (long i = point; i < count; ++i) Append(digit(i));
-    }
+    DropTrailingZeros(marks);
+}
+
+// "10 mV" is "0.01" volt, not "0.010": zeros the shift moved behind the mark
+// say nothing.
+void WrittenNumber::DropTrailingZeros(NumberMarks marks) {
+    const std::string_view text = view();
+    if (text.find(marks.decimal) == std::string_view::npos) return;
+    while (size_ > 0 && text_[size_ - 1] == '0') --size_;
+    if (size_ > 0 && text_[size_ - 1] == marks.decimal) --size_;
 }
 
 }  // namespace mevrano::phrasing

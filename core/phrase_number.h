@@ -51,6 +51,7 @@ public:
 private:
     void Append(std::string_view text);
     void Append(char c);
+    void DropTrailingZeros(NumberMarks marks);
     std::array<char, 128> text_{};
     std::size_t size_ = 0;
 };

@@ -36,9 +36,9 @@ public:
             std::size_t t = s;
             while (t < n && IsSeparator(words_[t])) ++t;
             if (TrySplit(s, from, t)) return;
-            // "5 ft in": a connector word that ends the phrase may be the target.
-            if (t == n && t > s && IsConnectorWord(words_[s]) && !ReadName(words_.Folded(s, n)).empty() &&
-                TrySplit(s, from, s))
+            // "5 ft in", "5 ft to in": a connector word that ends the phrase may be the target.
+            if (t == n && t > s && IsConnectorWord(words_[n - 1]) && !ReadName(words_.Folded(n - 1, n)).empty() &&
+                TrySplit(s, from, n - 1))
                 return;
         }
         if (best_ == Failure::None) FailOnSource();

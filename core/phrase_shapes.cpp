@@ -12,6 +12,7 @@
 #include "core/phrase_names.h"
 #include "core/phrase_split.h"
 #include "core/utf8_text.h"
+#include "tables/phrase_prefixes.h"
 #include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {
@@ -157,6 +158,13 @@ Lead ReadLead(std::string_view text) {
     return lead;
 }
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool NameReads(std::string_view word) {
+    const FoldedName folded(word);
+    return !ReadName({folded.exact(), folded.lowered()}).empty();
+}
+
 // The length unit of the word that starts the text, by its list name.
 std::optional<std::string_view> LengthUnitAt(std::string_view text) {
     const std::string_view word = text.substr(0, TokenEnd(text, 0));
@@ -194,8 +202,7 @@ int MultiplierPower(std::string_view& rest) {
         }
     }
     if (power == 0) return 0;
-    const FoldedName folded(rest.substr(0, TokenEnd(rest, 0)));
-    if (!ReadName({folded.exact(), folded.lowered()}).empty()) return 0;
+    if (NameReads(rest.substr(0, TokenEnd(rest, 0)))) return 0;
     rest = after;
     return power;
 }
@@ -211,6 +218,31 @@ Shaped Ready(std::string_view text) {
     Shaped shaped;
     shaped.text = text;
     return shaped;
+}
+
+// "3 kV", "2 GHz": a prefix the lists lack on a unit that takes one. The
+// prefix's power, with the prefix and symbol taken off the text, and the
+// unit by its list name; nothing where the word is a unit already.
+struct Prefixed {
+    int power = 0;
+    std::string_view unit;
+};
+
+Prefixed PrefixAt(std::string_view& rest) {
+    const std::size_t at = SkipBlanks(rest, 0);
+    const std::string_view word = rest.substr(at, TokenEnd(rest, at) - at);
+    for (const PhrasePrefix& prefix : PhrasePrefixes) {
+        if (!word.starts_with(prefix.text)) continue;
+        const std::string_view after = word.substr(prefix.text.size());
+        for (const PrefixableUnit& unit : PrefixableUnits) {
+            if (!after.starts_with(unit.symbol)) continue;
+            if (after.size() > unit.symbol.size() && IsAsciiLetter(after[unit.symbol.size()])) continue;
+            if (NameReads(word)) return {};
+            rest.remove_prefix(at + prefix.text.size() + unit.symbol.size());
+            return {prefix.power, unit.unit};
+        }
+    }
+    return {};
 }
 
 class Shaper {
@@ -237,6 +269,7 @@ public:
         if (!lead.scale.empty() || lead.belowZero) unit = DegreeUnit(lead, rest);
         if (lead.belowZero) Negate();
         if (!lead.speed.empty()) unit = SpeedUnit(lead.speed, rest);
+        if (unit.empty()) unit = Prefix(rest);
         if (!changed_) return Ready(text);
         return Write(unit, rest, lead.target);
     }
@@ -334,6 +367,15 @@ private:
         return degree ? kCelsius : std::string_view{};
     }
 
+    std::string_view Prefix(std::string_view& rest) {
+        const Prefixed prefixed = PrefixAt(rest);
+        if (prefixed.power == 0) return {};
+        room_.number.WriteShifted(number_, prefixed.power, marks_);
+        number_ = room_.number.view();
+        changed_ = true;
+        return prefixed.unit;
+    }
+
     void Negate() {
         room_.number.WriteNegated(number_);
         number_ = room_.number.view();
@@ -355,7 +397,9 @@ private:
             rest.remove_prefix(half + PhraseHalf.size());
         }
         out.Append(rest);
-        if (!target.empty()) {
+        // With no unit after the number, the reader says so of the number.
+        const bool noUnit = unit.empty() && TrimBlanks(rest).empty();
+        if (!target.empty() && !noUnit) {
             out.Append(" to ");
             out.Append(target);
         }
