@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include "core/utf8_text.h"
 
@@ -117,6 +118,14 @@ void WrittenNumber::WriteExact(Extended value, NumberMarks marks) {
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     size_ = 0;
     for (const char* c = digits.data(); c != written.ptr; ++c) Append(*c == '.' ? marks.decimal : *c);
+}
+
+void WrittenNumber::WriteRounded(Extended value, NumberMarks marks) {
+    std::array<char, 64> digits;
+    const int length = std::snprintf(digits.data(), digits.size(), "%.10Lg", value);
+    size_ = 0;
+    for (int i = 0; i < length && i < static_cast<int>(digits.size()); ++i)
+        Append(digits[i] == '.' ? marks.decimal : digits[i]);
 }
 
 void WrittenNumber::WriteValue(std::string_view value, NumberMarks marks) {

@@ -40,6 +40,9 @@ public:
     bool empty() const { return size_ == 0; }
     // The value in the fewest digits that read back as the same extended value.
     void WriteExact(Extended value, NumberMarks marks);
+    // The value to the ten significant digits the lists' factors carry: a
+    // sum of two units ("2 lb 3 oz" is 35 oz, not 34.99999998).
+    void WriteRounded(Extended value, NumberMarks marks);
     // The typed number with its decimal mark moved `power` places: the
     // value as typed text is shifted, never multiplied in binary.
     void WriteShifted(std::string_view typed, int power, NumberMarks marks);

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "core/phrase_lead.h"
 #include "core/phrase_names.h"
+#include "core/phrase_two_units.h"
 #include "core/phrase_split.h"
 #include "core/utf8_text.h"
 #include "tables/phrase_prefixes.h"
@@ -21,7 +23,6 @@ namespace {
 // Words before the number: a question's frame, a target named first and a
 // few words for what is measured. More is a sentence, not a phrase.
 constexpr std::size_t kMostWordsBefore = 8;
-constexpr std::size_t kMostMeasuredWords = 3;
 
 constexpr char32_t kFullWidthFirst = 0xFF01, kFullWidthLast = 0xFF5E, kFullWidthOffset = 0xFEE0;
 constexpr char32_t kFullWidthQuestion = 0xFF1F, kIdeographicSpace = 0x3000;
@@ -52,18 +53,6 @@ std::string_view Fold(std::string_view text, TextRoom& room) {
     return TrimBlanks(room.view());
 }
 
-bool IsBlankAt(std::string_view text, std::size_t i) { return i < text.size() && IsBlank(Utf8At(text, i).code); }
-
-std::size_t SkipBlanks(std::string_view text, std::size_t i) {
-    while (IsBlankAt(text, i)) i += Utf8At(text, i).length;
-    return i;
-}
-
-std::size_t TokenEnd(std::string_view text, std::size_t i) {
-    while (i < text.size() && !IsBlankAt(text, i)) i += Utf8At(text, i).length;
-    return i;
-}
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && EqualsIgnoringAsciiCase(text.substr(0, start.size()), start);
 }
@@ -72,6 +61,14 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
 bool WordAt(std::string_view text, std::size_t i, std::string_view word) {
     return StartsWithIgnoringCase(text.substr(i), word) &&
            (i + word.size() == text.size() || IsBlankAt(text, i + word.size()));
+}
+
+// "반" standing alone or with a particle ("한 근 반은").
+bool HalfAt(std::string_view text, std::size_t i) {
+    if (!text.substr(i).starts_with(PhraseHalf)) return false;
+    const std::size_t end = i + PhraseHalf.size();
+    const std::string_view after = text.substr(end, TokenEnd(text, end) - end);
+    return after.empty() || IsOneOf(after, PhraseParticles);
 }
 
 const PhraseNumberWord* NumberWordAt(std::string_view text, std::size_t i) {
@@ -85,11 +82,6 @@ const PhraseFraction* FractionAt(std::string_view text, std::size_t i) {
     for (const PhraseFraction& fraction : PhraseFractions)
         if (text.substr(i).starts_with(fraction.text)) return &fraction;
     return nullptr;
-}
-
-template <std::size_t N>
-bool IsOneOfIgnoringCase(std::string_view word, const std::string_view (&list)[N]) {
-    return std::any_of(std::begin(list), std::end(list), [&](std::string_view w) { return EqualsIgnoringAsciiCase(word, w); });
 }
 
 bool AllDigits(std::string_view text) {
@@ -122,69 +114,11 @@ NumberAt FindNumber(std::string_view text, NumberMarks marks) {
     return {};
 }
 
-// What the words before the number say: a scale, a speed, below zero, a
-// target named first ("feet in 3 meters").
-struct Lead {
-    std::string_view scale;
-    std::string_view speed;
-    bool belowZero = false;
-    std::string_view target;
-    bool tooLong = false;
-};
-
-Lead ReadLead(std::string_view text) {
-    Lead lead;
-    std::size_t namedBegin = 0, namedEnd = 0, named = 0;
-    bool markAfterNamed = false;
-    for (std::size_t i = SkipBlanks(text, 0); i < text.size(); i = SkipBlanks(text, TokenEnd(text, i))) {
-        const std::string_view token = text.substr(i, TokenEnd(text, i) - i);
-        const auto scale = std::find_if(std::begin(PhraseScaleWords), std::end(PhraseScaleWords),
-                                        [&](const PhraseScaleWord& w) { return w.text == token; });
-        const auto speed = std::find_if(std::begin(PhraseSpeedWords), std::end(PhraseSpeedWords),
-                                        [&](const PhraseSpeedWord& w) { return w.text == token; });
-        if (scale != std::end(PhraseScaleWords)) lead.scale = scale->unit;
-        else if (speed != std::end(PhraseSpeedWords)) lead.speed = speed->text;
-        else if (token == PhraseBelowZero) lead.belowZero = true;
-        else if (named > 0 && IsOneOfIgnoringCase(token, PhraseTargetMarks)) markAfterNamed = true;
-        else if (IsOneOfIgnoringCase(token, PhraseLeadWords)) continue;
-        else {
-            if (named == 0 || markAfterNamed) namedBegin = i, markAfterNamed = false;
-            namedEnd = i + token.size();
-            ++named;
-        }
-    }
-    if (named > 0 && markAfterNamed) lead.target = text.substr(namedBegin, namedEnd - namedBegin);
-    else lead.tooLong = named > kMostMeasuredWords;
-    return lead;
-}
-
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool NameReads(std::string_view word) {
     const FoldedName folded(word);
     return !ReadName({folded.exact(), folded.lowered()}).empty();
-}
-
-// The length unit of the word that starts the text, by its list name.
-std::optional<std::string_view> LengthUnitAt(std::string_view text) {
-    const std::string_view word = text.substr(0, TokenEnd(text, 0));
-    const FoldedName folded(word);
-    for (const UnitReading& r : ReadName({folded.exact(), folded.lowered()}))
-        if (r.category->code == 1) return r.category->units[r.index].name;
-    return std::nullopt;
-}
-
-// A velocity unit for a speed word and the distance after its number.
-std::string_view SpeedUnit(std::string_view speed, std::string_view& rest) {
-    rest.remove_prefix(SkipBlanks(rest, 0));
-    const std::optional<std::string_view> length = LengthUnitAt(rest);
-    if (!length) return {};
-    for (const PhraseSpeedWord& row : PhraseSpeedWords) {
-        if (row.text != speed || row.lengthUnit != *length) continue;
-        rest.remove_prefix(TokenEnd(rest, 0));
-        return row.velocityUnit;
-    }
-    return {};
 }
 
 // The large-number words after digits and the power of ten they make, unless
@@ -264,11 +198,11 @@ public:
             return Failed(failure, failed_);
         // The reader says what is wrong with a malformed number.
         if (malformed_) return Ready(text.substr(number.at));
-        AddHalf(rest);
-        std::string_view unit;
-        if (!lead.scale.empty() || lead.belowZero) unit = DegreeUnit(lead, rest);
+        std::string_view unit = TwoUnits(rest);
+        if (unit.empty()) AddHalf(rest);
+        if (unit.empty() && (!lead.scale.empty() || lead.belowZero)) unit = DegreeUnit(lead, rest);
         if (lead.belowZero) Negate();
-        if (!lead.speed.empty()) unit = SpeedUnit(lead.speed, rest);
+        if (unit.empty() && !lead.speed.empty()) unit = SpeedUnit(lead.speed, rest);
         if (unit.empty()) unit = Prefix(rest);
         if (!changed_) return Ready(text);
         return Write(unit, rest, lead.target);
@@ -345,11 +279,22 @@ private:
         return ShapeFailure::None;
     }
 
+    // "6 ft 1 in": the parts added, in the second unit, by its list name.
+    std::string_view TwoUnits(std::string_view& rest) {
+        const std::optional<phrasing::TwoUnits> two = ReadTwoUnits(number_, rest, marks_);
+        if (!two) return {};
+        room_.number.WriteRounded(two->value, marks_);
+        number_ = room_.number.view();
+        rest.remove_prefix(two->end);
+        changed_ = true;
+        return two->unit;
+    }
+
     // "한 근 반", "3시간 반": a half more, standing after the first word.
     void AddHalf(std::string_view rest) {
         const std::size_t first = SkipBlanks(rest, 0);
         const std::size_t half = SkipBlanks(rest, TokenEnd(rest, first));
-        if (half == first || !WordAt(rest, half, PhraseHalf)) return;
+        if (half == first || !HalfAt(rest, half)) return;
         const std::optional<Extended> value = TryParseNumber(InputText(number_, marks_), marks_);
         if (!value || std::trunc(*value) != *value) return;
         room_.number.WriteExact(*value + (*value < 0 ? -0.5L : 0.5L), marks_);

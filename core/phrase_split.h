@@ -42,6 +42,12 @@ bool IsOneOf(std::string_view word, const std::string_view (&list)[N]) {
     return std::any_of(std::begin(list), std::end(list), same);
 }
 
+template <std::size_t N>
+bool IsOneOfIgnoringCase(std::string_view word, const std::string_view (&list)[N]) {
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](std::string_view w) { return EqualsIgnoringAsciiCase(word, w); });
+}
+
 inline bool IsConnectorWord(std::string_view word) {
     return std::any_of(std::begin(PhraseConnectorWords), std::end(PhraseConnectorWords),
                        [&](std::string_view c) { return EqualsIgnoringAsciiCase(word, c); });
@@ -54,8 +60,7 @@ inline bool IsConnector(std::string_view word) {
 // Words that only glue the parts together: fillers and lone particles.
 inline bool IsFiller(std::string_view word) {
     return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles) ||
-           std::any_of(std::begin(PhraseEnglishFillers), std::end(PhraseEnglishFillers),
-                       [&](std::string_view f) { return EqualsIgnoringAsciiCase(word, f); });
+           IsOneOfIgnoringCase(word, PhraseEnglishFillers);
 }
 
 inline bool IsSeparator(std::string_view word) { return IsConnector(word) || IsFiller(word); }
@@ -64,6 +69,21 @@ inline bool IsSeparator(std::string_view word) { return IsConnector(word) || IsF
 // 0xE2); any other byte is ruled out without a look at the signs.
 inline bool MayStartConnectorSign(char byte) {
     return byte == '-' || byte == '=' || byte == '>' || byte == '\xE2';
+}
+
+inline bool IsBlankAt(std::string_view text, std::size_t i) {
+    return i < text.size() && IsBlank(Utf8At(text, i).code);
+}
+
+inline std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+    while (IsBlankAt(text, i)) i += Utf8At(text, i).length;
+    return i;
+}
+
+// The end of the word that starts there: the next blank or the text's end.
+inline std::size_t TokenEnd(std::string_view text, std::size_t i) {
+    while (i < text.size() && !IsBlankAt(text, i)) i += Utf8At(text, i).length;
+    return i;
 }
 
 // The connector sign that starts the text there, if any.

@@ -57,7 +57,7 @@ bool ReadIndex(std::string_view& rest, int& number) {
 
 std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks) noexcept {
     // Everything typed into the launcher arrives here; TryAnswerPhrase
-    // turns away at once what is too long or does not start with a number.
+    // turns away at once what is too long or holds no number.
     try {
         std::vector<LauncherAnswer> entries;
         for (const PhraseAnswer& answer : TryAnswerPhrase(text, marks))

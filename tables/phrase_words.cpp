@@ -72,4 +72,8 @@ const PhraseSpeedWord PhraseSpeedWords[19] = {
     {"초속", "mile", "mile/sec"}, {"초속", "feet", "ft/sec"},   {"초속", "inch", "inch/s"},
 };
 
+const PhraseUnitPair PhraseUnitPairs[4] = {
+    {1, "feet", "inch"}, {7, "파운드", "온스"}, {5, "시간", "분"}, {5, "분", "초"},
+};
+
 }  // namespace mevrano

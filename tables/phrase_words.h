@@ -89,4 +89,13 @@ struct PhraseSpeedWord {
 };
 extern const PhraseSpeedWord PhraseSpeedWords[19];
 
+// Units a value is often given in two of ("6 ft 1", "2 lb 3 oz", "1시간 15분"):
+// a number after the first with no unit of its own is in the second.
+struct PhraseUnitPair {
+    int category;  // the category's code
+    std::string_view first;   // list names
+    std::string_view second;
+};
+extern const PhraseUnitPair PhraseUnitPairs[4];
+
 }  // namespace mevrano

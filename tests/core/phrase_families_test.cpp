@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/catalogue.h"
+#include "core/conversion.h"
 #include "core/number_text.h"
 #include "core/phrase.h"
 #include "tests/core/phrase_rows.h"
@@ -57,6 +59,7 @@ const Accepted kKorean[] = {
     // words for what is measured, passed over
     {"아파트 84㎡는 몇 평", "면적", "m²", "평", "84"},
     {"삼겹살 두 근은 몇 kg", "질량", "근", "kg", "2"},
+    {"삼겹살 두 근 반은 몇 kg이야?", "질량", "근", "kg", "2.5"},
     // a unit whose name starts like a large-number word
     {"3천문학단위 km", "길이", "천문학단위", "km", "3"},
 };
@@ -153,6 +156,33 @@ const Accepted kPrefixes[] = {
     {"1 Pa to bar", "압력", "Pa(N/m²", "bar", "1"},
     {"1 MeV to J", "에너지", "MeV", "J", "1"},
 };
+
+// A value in two units is their sum, expressed in the second.
+const Accepted kTwoUnits[] = {
+    {"6 ft 1 in", "길이", "inch", "meter", "73"},
+    {"6'1\"", "길이", "inch", "meter", "73"},
+    {"6′1″ to cm", "길이", "inch", "cm", "73"},
+    {"6ft1in to cm", "길이", "inch", "cm", "73"},
+    {"6 ft + 1 in to cm", "길이", "inch", "cm", "73"},
+    {"6 ft 1", "길이", "inch", "meter", "73"},
+    {"6 foot 1 in cm", "길이", "inch", "cm", "73"},
+    {"6 ft 1 to cm", "길이", "inch", "cm", "73"},
+    {"2 lb 3 oz to kg", "질량", "온스", "kg", "34.99999998"},
+    {"3 hours 20 minutes", "시간", "분", "초", "200"},
+    {"1시간 15분을 초로", "시간", "분", "초", "75"},
+    {"2 km 300 m to mile", "길이", "meter", "mile", "2300"},
+    {"1,5 m 20 cm to mm", "길이", "cm", "mm", "170", kCommaMarks},
+    // a digit against the first unit is that unit's
+    {"1 ft3 to l", "체적", "ft³", "liter", "1"},
+    {"12 m2 in sq ft", "면적", "m²", "ft²", "12"},
+};
+
+TEST(PhraseFamiliesTest, AValueInTwoUnitsIsTheirSumInTheSecond) {
+    for (const Accepted& c : kTwoUnits) ExpectAccepted(c);
+    const Category& length = CategoryByCode(1);
+    const Extended inches = ParseNumber(PhraseInputText(AnswerPhrase("6 ft 1 in").front()));
+    EXPECT_EQ(inches, Convert(length, 7, 6, 6) + 1);
+}
 
 TEST(PhraseFamiliesTest, KoreanWordOrderAndNumberWords) {
     for (const Accepted& c : kKorean) ExpectAccepted(c);
