@@ -4,6 +4,7 @@
 #include "core/phrase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/conversion.h"
@@ -73,18 +74,26 @@ public:
         answers_.reserve(count);
     }
 
-    void Add(const Category& category, int from, int to) {
+    void Add(const Category& category, int from, int to, int secondTo) {
         PhraseAnswer& answer = answers_.emplace_back();
         answer.category = &category;
         answer.from = from;
         answer.to = to;
+        answer.secondTo = secondTo;
         answer.value.append(value_);
         if (!number_) {
             answer.error = ConversionError(input_).DisplayText();
             return;
         }
         try {
-            answer.result = FormatResult(Convert(category, from, to, *number_), marks_);
+            const Extended result = Convert(category, from, to, *number_);
+            if (secondTo < 0) {
+                answer.result = FormatResult(result, marks_);
+            } else {
+                const Extended whole = std::trunc(result);
+                answer.result = FormatResult(whole, marks_);
+                answer.remainder = FormatResult(Convert(category, to, secondTo, result - whole), marks_);
+            }
         } catch (const ArithmeticError& e) {
             answer.error = e.DisplayText();
         }
@@ -106,19 +115,22 @@ void ForEachPair(const Reading& reading, Add add) {
     for (const UnitReading& from : reading.from) {
         if (!reading.hasTarget) {
             for (const int to : UnitNameIndex::Shared().DefaultTargets(*from.category))
-                if (to != from.index) add(*from.category, from.index, to);
+                if (to != from.index) add(*from.category, from.index, to, -1);
             continue;
         }
         for (const UnitReading& to : reading.to)
-            if (to.category == from.category) add(*from.category, from.index, to.index);
+            if (to.category == from.category)
+                add(*from.category, from.index, to.index, reading.hasSecondTo ? reading.secondTo.index : -1);
     }
 }
 
 std::vector<PhraseAnswer> AnswersOf(const Reading& reading, NumberMarks marks) {
     std::size_t count = 0;
-    ForEachPair(reading, [&](const Category&, int, int) { ++count; });
+    ForEachPair(reading, [&](const Category&, int, int, int) { ++count; });
     Answers answers(reading, marks, count);
-    ForEachPair(reading, [&](const Category& category, int from, int to) { answers.Add(category, from, to); });
+    ForEachPair(reading, [&](const Category& category, int from, int to, int secondTo) {
+        answers.Add(category, from, to, secondTo);
+    });
     return answers.Take();
 }
 
@@ -150,6 +162,12 @@ std::string PhraseAnswerLine(const PhraseAnswer& answer) {
         line += answer.result;
         line += ' ';
         line += to;
+        if (answer.secondTo >= 0) {
+            line += ' ';
+            line += answer.remainder;
+            line += ' ';
+            line += answer.category->units[answer.secondTo].name;
+        }
     } else {
         line += " in ";
         line += to;

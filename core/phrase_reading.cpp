@@ -10,6 +10,7 @@
 #include "core/phrase_number.h"
 #include "core/phrase_shapes.h"
 #include "core/phrase_split.h"
+#include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {
 namespace {
@@ -56,6 +57,7 @@ private:
         const std::string_view target = words_.Span(t, n);
         const UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadName(words_.Folded(t, n));
         if (to.empty()) {
+            if (TryTwoTargets(from, t)) return true;
             Fail(Failure::UnknownTarget, target);
             return false;
         }
@@ -68,6 +70,31 @@ private:
             return false;
         }
         return Succeed(from, to, true);
+    }
+
+    // "1.78 m to ft in", "185 cm in feet and inches", "3.75 시간을 시간 분으로":
+    // a target of two units of the source's quantity, the first counted whole.
+    bool TryTwoTargets(const UnitReadings& from, std::size_t t) {
+        const std::size_t n = words_.size();
+        for (std::size_t k = t + 1; k < n && k - t <= kLongestName; ++k) {
+            const UnitReadings first = ReadName(words_.Folded(t, k));
+            if (first.empty()) continue;
+            std::size_t u = k;
+            while (u < n && IsOneOfIgnoringCase(words_[u], PhraseUnitJoiners)) ++u;
+            if (u == n || n - u > kLongestName) continue;
+            const UnitReadings second = ReadName(words_.Folded(u, n));
+            for (const UnitReading& a : first) {
+                for (const UnitReading& b : second) {
+                    if (a.category != b.category || a.index == b.index || !from.Has(*a.category)) continue;
+                    UnitReadings to;
+                    to.Add(a);
+                    reading_.secondTo = b;
+                    reading_.hasSecondTo = true;
+                    return Succeed(from, to, true);
+                }
+            }
+        }
+        return false;
     }
 
     bool Succeed(const UnitReadings& from, const UnitReadings& to, bool hasTarget) {

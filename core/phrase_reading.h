@@ -38,6 +38,8 @@ struct Reading {
     UnitReadings from;
     UnitReadings to;
     bool hasTarget = false;
+    UnitReading secondTo{};  // of a result in two units ("ft in")
+    bool hasSecondTo = false;
 };
 
 // Reads the phrase; the reading's words point into the text and the room.

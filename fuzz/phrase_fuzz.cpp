@@ -4,6 +4,7 @@
 // Feeds arbitrary bytes to the phrase reader under both decimal marks and
 // checks every answer against the window's own conversion of what was read:
 // the category, the two units and the value as the input box takes it.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -110,13 +111,24 @@ void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano:
     if (text.find(a.value) == std::string_view::npos && !Understood(a, text, marks))
         Fail("value is neither typed nor a sum, quotient, shift or word of what was typed", text);
     if (a.result.empty() == a.error.empty()) Fail("neither or both of result and error", text);
-    std::string result, error;
+    std::string result, error, remainder;
     try {
-        result = mevrano::ConvertText(*a.category, a.from, a.to, mevrano::PhraseInputText(a, marks), marks);
+        if (a.secondTo < 0) {
+            result = mevrano::ConvertText(*a.category, a.from, a.to, mevrano::PhraseInputText(a, marks), marks);
+        } else {
+            // A result in two units: the whole count of the first, the rest in the second.
+            if (a.secondTo > a.category->HighestIndex() || a.secondTo == a.to) Fail("second unit", text);
+            const long double total = mevrano::Convert(*a.category, a.from, a.to,
+                                                       mevrano::ParseNumber(mevrano::PhraseInputText(a, marks), marks));
+            const long double whole = std::trunc(total);
+            result = mevrano::FormatResult(whole, marks);
+            remainder = mevrano::FormatResult(mevrano::Convert(*a.category, a.to, a.secondTo, total - whole), marks);
+        }
     } catch (const mevrano::MevranoError& e) {
         error = e.DisplayText();
     }
-    if (result != a.result || error != a.error) Fail("answer differs from the window's conversion", text);
+    if (result != a.result || error != a.error || remainder != a.remainder)
+        Fail("answer differs from the window's conversion", text);
 }
 
 void RunWithMarks(std::string_view text, mevrano::NumberMarks marks) {

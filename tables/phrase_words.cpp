@@ -72,6 +72,8 @@ const PhraseSpeedWord PhraseSpeedWords[19] = {
     {"초속", "mile", "mile/sec"}, {"초속", "feet", "ft/sec"},   {"초속", "inch", "inch/s"},
 };
 
+const std::string_view PhraseUnitJoiners[5] = {"and", "&", "+", "와", "과"};
+
 const PhraseUnitPair PhraseUnitPairs[4] = {
     {1, "feet", "inch"}, {7, "파운드", "온스"}, {5, "시간", "분"}, {5, "분", "초"},
 };

@@ -89,6 +89,10 @@ struct PhraseSpeedWord {
 };
 extern const PhraseSpeedWord PhraseSpeedWords[19];
 
+// Words between the two units of a result in two ("185 cm in feet and
+// inches", "3.75 시간을 시간과 분으로").
+extern const std::string_view PhraseUnitJoiners[5];
+
 // Units a value is often given in two of ("6 ft 1", "2 lb 3 oz", "1시간 15분"):
 // a number after the first with no unit of its own is in the second.
 struct PhraseUnitPair {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/catalogue.h"
 #include "core/conversion.h"
@@ -182,6 +183,33 @@ TEST(PhraseFamiliesTest, AValueInTwoUnitsIsTheirSumInTheSecond) {
     const Category& length = CategoryByCode(1);
     const Extended inches = ParseNumber(PhraseInputText(AnswerPhrase("6 ft 1 in").front()));
     EXPECT_EQ(inches, Convert(length, 7, 6, 6) + 1);
+}
+
+// A result in two units: the whole count of the first, the rest in the
+// second, each in the window's seven-digit form.
+TEST(PhraseFamiliesTest, AResultInTwoUnitsCountsTheFirstWhole) {
+    const struct {
+        const char* phrase;
+        const char* line;
+    } cases[] = {
+        {"1.78 m to ft in", "1.78 meter = 5 feet 10.07874 inch\t길이"},
+        {"185 cm in feet and inches", "185 cm = 6 feet 0.8346457 inch\t길이"},
+        {"90 min to h min", "90 분 = 1 시간 30 분\t시간"},
+        {"3.75 시간을 시간 분으로", "3.75 시간 = 3 시간 45 분\t시간"},
+        {"-1.78 m to ft in", "-1.78 meter = -5 feet -10.07874 inch\t길이"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
+        ASSERT_EQ(answers.size(), 1u) << c.phrase;
+        const PhraseAnswer& a = answers.front();
+        EXPECT_EQ(PhraseAnswerLine(a), c.line) << c.phrase;
+        const Extended total = Convert(*a.category, a.from, a.to, ParseNumber(PhraseInputText(a)));
+        const Extended whole = std::trunc(total);
+        EXPECT_EQ(a.result, FormatResult(whole)) << c.phrase;
+        EXPECT_EQ(a.remainder, FormatResult(Convert(*a.category, a.to, a.secondTo, total - whole))) << c.phrase;
+    }
+    // One unit named twice is no pair.
+    EXPECT_THROW(AnswerPhrase("1 m to ft ft"), PhraseError);
 }
 
 TEST(PhraseFamiliesTest, KoreanWordOrderAndNumberWords) {

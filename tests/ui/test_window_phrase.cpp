@@ -156,6 +156,9 @@ private slots:
         QTest::newRow("fraction") << "2 3/8 in to mm" << 0 << 1 << 6 << 2 << "2.375" << "60.325";
         QTest::newRow("spelling") << "1 sq. ft to m2" << 0 << 2 << 9 << 6 << "1" << "0.09290304";
         QTest::newRow("metric prefix") << "3 kV to V" << 0 << 37 << 0 << 0 << "3000" << "3000";
+        QTest::newRow("two units: their sum") << "6 ft 1 in to cm" << 0 << 1 << 6 << 3 << "73" << "185.42";
+        QTest::newRow("result in two units: the first") << "1.78 m to ft in" << 0 << 1 << 4 << 7 << "1.78"
+                                                         << "5.839895";
     }
     void opensOnThePhraseAsIfDoneByHand() {
         QFETCH(QString, phrase);
