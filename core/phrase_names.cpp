@@ -3,6 +3,7 @@
 
 #include "core/phrase_names.h"
 
+#include <algorithm>
 #include <array>
 
 #include "tables/phrase_words.h"
@@ -27,6 +28,9 @@ UnitReadings ReadWithoutParticle(std::string_view exact, std::string_view lowere
 
 // The length of a question's ending on the name ("평이야", "kg인가요"), else 0.
 std::size_t EndingLength(std::string_view typed) {
+    // Every ending is Hangul, three bytes a syllable: a name that does not
+    // end in a Hangul syllable is ruled out before the list is searched.
+    if (typed.size() < 6 || static_cast<unsigned char>(typed[typed.size() - 3]) < 0xEA) return 0;
     for (const std::string_view ending : PhraseEndings)
         if (typed.ends_with(ending) && typed.size() > ending.size()) return ending.size();
     return 0;
@@ -36,9 +40,11 @@ std::size_t EndingLength(std::string_view typed) {
 // of abbreviation, "square-feet" with hyphens, "제곱미터(㎡)" with its symbol
 // in brackets. Read without periods and hyphens, and before the bracket.
 UnitReadings ReadRespelled(std::string_view exact, std::string_view lowered) {
-    if (const std::size_t open = exact.find('('); open != std::string_view::npos && open > 0 && exact.ends_with(')'))
-        return ReadName({exact.substr(0, open), lowered.substr(0, open)});
-    if (exact.find_first_of(".-") == std::string_view::npos) return {};
+    if (exact.ends_with(')')) {
+        const std::size_t open = exact.find('(');
+        if (open != std::string_view::npos && open > 0) return ReadName({exact.substr(0, open), lowered.substr(0, open)});
+    }
+    if (std::none_of(exact.begin(), exact.end(), [](char c) { return c == '.' || c == '-'; })) return {};
     std::array<char, kRespelledLimit> plainExact, plainLowered;
     std::size_t size = 0;
     for (std::size_t i = 0; i < exact.size() && size < kRespelledLimit; ++i) {

@@ -30,22 +30,34 @@ public:
     SplitSearch(const Words& words, Reading& reading) : words_(words), reading_(reading) {}
 
     void Run() {
+        if (Search()) return;
+        // A target of two units ("ft in") only where no split reads otherwise:
+        // the search over its splits costs more than the common phrase should.
+        if (best_ == Failure::UnknownTarget) {
+            twoTargets_ = true;
+            if (Search()) return;
+        }
+        if (best_ == Failure::None) FailOnSource();
+    }
+
+private:
+    bool Search() {
         const std::size_t n = words_.size();
         for (std::size_t s = 1; s <= std::min(n, kLongestName); ++s) {
             const UnitReadings from = ReadName(words_.Folded(0, s));
             if (from.empty()) continue;
             std::size_t t = s;
             while (t < n && IsSeparator(words_[t])) ++t;
-            if (TrySplit(s, from, t)) return;
+            if (TrySplit(s, from, t)) return true;
             // "5 ft in", "5 ft to in": a connector word that ends the phrase may be the target.
             if (t == n && t > s && IsConnectorWord(words_[n - 1]) && !ReadName(words_.Folded(n - 1, n)).empty() &&
                 TrySplit(s, from, n - 1))
-                return;
+                return true;
         }
-        if (best_ == Failure::None) FailOnSource();
+        return false;
     }
 
-private:
+
     // Source words 0 to s - 1, target words t on; true when they are read.
     bool TrySplit(std::size_t s, const UnitReadings& from, std::size_t t) {
         const std::size_t n = words_.size();
@@ -57,7 +69,7 @@ private:
         const std::string_view target = words_.Span(t, n);
         const UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadName(words_.Folded(t, n));
         if (to.empty()) {
-            if (TryTwoTargets(from, t)) return true;
+            if (twoTargets_ && TryTwoTargets(from, t)) return true;
             Fail(Failure::UnknownTarget, target);
             return false;
         }
@@ -133,6 +145,7 @@ private:
     const Words& words_;
     Reading& reading_;
     Failure best_ = Failure::None;
+    bool twoTargets_ = false;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/phrase_lead.h"
@@ -71,9 +72,23 @@ bool HalfAt(std::string_view text, std::size_t i) {
     return after.empty() || IsOneOf(after, PhraseParticles);
 }
 
+// The number words by their first byte, in the table's order, built once: a
+// text a launcher sends is compared with the few that could start it.
+using NumberWordsByByte = std::array<std::vector<const PhraseNumberWord*>, 256>;
+
+const NumberWordsByByte& NumberWordsByFirstByte() {
+    static const NumberWordsByByte table = [] {
+        NumberWordsByByte byByte;
+        for (const PhraseNumberWord& word : PhraseNumberWords)
+            byByte[static_cast<unsigned char>(word.text[0])].push_back(&word);
+        return byByte;
+    }();
+    return table;
+}
+
 const PhraseNumberWord* NumberWordAt(std::string_view text, std::size_t i) {
-    for (const PhraseNumberWord& word : PhraseNumberWords)
-        if (WordAt(text, i, word.text)) return &word;
+    for (const PhraseNumberWord* word : NumberWordsByFirstByte()[static_cast<unsigned char>(LowerAscii(text[i]))])
+        if (WordAt(text, i, word->text)) return word;
     return nullptr;
 }
 
