@@ -22,6 +22,16 @@ UnitReadings ReadWord(std::string_view word) {
     return ReadName({folded.exact(), folded.lowered()});
 }
 
+// The second unit's word and the word after it name one unit ("9 lbf ft"
+// is torque): the sum would be read with the next word as another unit.
+bool JoinsTheNextWord(std::string_view rest, std::size_t wordAt, std::size_t wordEnd) {
+    const std::size_t nextAt = SkipBlanks(rest, wordEnd);
+    if (nextAt == rest.size()) return false;
+    const std::size_t nextEnd = TokenEnd(rest, nextAt);
+    if (IsSeparator(rest.substr(nextAt, nextEnd - nextAt))) return false;
+    return !ReadWord(rest.substr(wordAt, nextEnd - wordAt)).empty();
+}
+
 struct Unit {
     const Category* category = nullptr;
     int index = -1;
@@ -77,7 +87,7 @@ std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view re
     // sq ft" is square metres, "1 ft3" cubic feet).
     const bool apart = plus || numberAt > unitEnd || rest.substr(unitAt, unitEnd - unitAt) == "'";
     const bool secondAgainst = secondAt == numberAt + scan.end;
-    if (secondEnd > secondAt && (apart || secondAgainst))
+    if (secondEnd > secondAt && (apart || secondAgainst) && !JoinsTheNextWord(rest, secondAt, secondEnd))
         units = Shared(firstUnit, ReadWord(rest.substr(secondAt, secondEnd - secondAt)));
     // "6 ft 1": the second unit goes without saying, where the number stands
     // apart from the first unit.

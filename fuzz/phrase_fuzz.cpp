@@ -4,6 +4,7 @@
 // Feeds arbitrary bytes to the phrase reader under both decimal marks and
 // checks every answer against the window's own conversion of what was read:
 // the category, the two units and the value as the input box takes it.
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -93,10 +94,37 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         for (int power = -12; power <= 24; ++power)
             if (const auto y = mevrano::TryParseNumber(t.text + "e" + std::to_string(power), marks); y && near(*y))
                 return true;
+    std::vector<long double> quotients;
     for (const long double w : counts)
         for (const long double n : counts)
             for (const long double d : counts)
-                if (d != 0 && near((w * d + n) / d)) return true;
+                if (d != 0) quotients.push_back((w * d + n) / d);
+    for (const long double q : quotients)
+        if (near(q)) return true;
+    // A fraction or word with a metric prefix after it: the reader's text of
+    // the quotient, shifted.
+    for (const long double q : quotients) {
+        char written[64];
+        const auto end = std::to_chars(written, written + sizeof written, q).ptr;
+        const std::string text(written, end);
+        for (const int power : {-12, -9, -6, -3, -2, 3, 6, 9, 12})
+            if (const auto y = mevrano::TryParseNumber(text + "e" + std::to_string(power)); y && near(*y)) return true;
+    }
+    // A value in two units: the first part converted to the second, plus the
+    // second part, to the ten digits the reader writes.
+    for (int unit = 0; unit <= a.category->HighestIndex(); ++unit) {
+        for (const long double x : counts) {
+            for (const Typed& y : numbers) {
+                try {
+                    const long double sum = mevrano::Convert(*a.category, unit, a.from, x) + y.value;
+                    char written[64];
+                    std::snprintf(written, sizeof written, "%.10Lg", sum);
+                    if (const auto z = mevrano::TryParseNumber(written); z && near(*z)) return true;
+                } catch (const mevrano::MevranoError&) {
+                }
+            }
+        }
+    }
     return false;
 }
 
