@@ -9,6 +9,7 @@
 
 #include "core/phrase_names.h"
 #include "core/phrase_split.h"
+#include "core/utf8_text.h"
 #include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {
@@ -23,6 +24,15 @@ std::optional<std::string_view> LengthUnitAt(std::string_view text) {
     for (const UnitReading& r : ReadName({folded.exact(), folded.lowered()}))
         if (r.category->code == 1) return r.category->units[r.index].name;
     return std::nullopt;
+}
+
+bool HasStrayByte(std::string_view word) {
+    for (std::size_t i = 0; i < word.size();) {
+        const Utf8Character c = Utf8At(word, i);
+        if (IsStrayByte(c)) return true;
+        i += c.length;
+    }
+    return false;
 }
 
 }  // namespace
@@ -43,13 +53,15 @@ Lead ReadLead(std::string_view text) {
         else if (named > 0 && IsOneOfIgnoringCase(token, PhraseTargetMarks)) markAfterNamed = true;
         else if (IsOneOfIgnoringCase(token, PhraseLeadWords)) continue;
         else {
+            // Bytes that are no text ("\xFF\xFE 1 inch") are not passed over.
+            if (HasStrayByte(token)) lead.tooLong = true;
             if (named == 0 || markAfterNamed) namedBegin = i, markAfterNamed = false;
             namedEnd = i + token.size();
             ++named;
         }
     }
     if (named > 0 && markAfterNamed) lead.target = text.substr(namedBegin, namedEnd - namedBegin);
-    else lead.tooLong = named > kMostMeasuredWords;
+    else if (named > kMostMeasuredWords) lead.tooLong = true;
     return lead;
 }
 

@@ -18,7 +18,7 @@ struct Lead {
     std::string_view speed;
     bool belowZero = false;
     std::string_view target;
-    bool tooLong = false;  // more words for what is measured than a phrase has
+    bool tooLong = false;  // more words for what is measured than a phrase has, or no text
 };
 
 Lead ReadLead(std::string_view text);

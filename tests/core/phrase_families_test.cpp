@@ -254,6 +254,7 @@ const Refused kRefusedShapes[] = {
     {"시속 80 xyzzy", "no unit named \"xyzzy\""},
     {"5 kv to V", "no unit named \"kv\""},
     {"1 kg to ?", "no unit after \"to\""},
+    {"\xff\xfe 1 inch", "no number at the start of \"\xff\xfe 1 inch\""},
     // "lbf ft" is one unit (torque), so "9 lbf" is no second part of a force
     {"5 N 9 lbf ft", "no unit named \"9 lbf ft\"; did you mean \"lbf.ft\"?"},
 };
