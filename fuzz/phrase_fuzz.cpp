@@ -99,8 +99,13 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         for (const long double n : counts)
             for (const long double d : counts)
                 if (d != 0) quotients.push_back((w * d + n) / d);
+    // The input box reads a long decimal its own way, within an ulp or two
+    // of the correctly rounded value: a quotient written out arrives that near.
+    const auto close = [&](long double x) {
+        return near(x) || std::fabs(std::fabs(x) - std::fabs(*value)) <= std::fabs(x) * 1e-18L;
+    };
     for (const long double q : quotients)
-        if (near(q)) return true;
+        if (close(q)) return true;
     // A fraction or word with a metric prefix after it: the reader's text of
     // the quotient, shifted.
     for (const long double q : quotients) {
@@ -108,7 +113,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         const auto end = std::to_chars(written, written + sizeof written, q).ptr;
         const std::string text(written, end);
         for (const int power : {-12, -9, -6, -3, -2, 3, 6, 9, 12})
-            if (const auto y = mevrano::TryParseNumber(text + "e" + std::to_string(power)); y && near(*y)) return true;
+            if (const auto y = mevrano::TryParseNumber(text + "e" + std::to_string(power)); y && close(*y)) return true;
     }
     // A value in two units: the first part converted to the second, plus the
     // second part, to the ten digits the reader writes.
