@@ -102,7 +102,8 @@ std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view re
     if (!a || !b) return std::nullopt;
     try {
         const auto [from, to] = *units;
-        const Extended sum = Convert(*from.category, from.index, to.index, *a) + *b;
+        // A sign before the first part is the whole value's ("-2 lb 1 oz").
+        const Extended sum = Convert(*from.category, from.index, to.index, *a) + (std::signbit(*a) ? -*b : *b);
         if (!std::isfinite(sum)) return std::nullopt;
         return TwoUnits{sum, to.category->units[to.index].name, end};
     } catch (const ArithmeticError&) {

@@ -169,6 +169,7 @@ const Accepted kTwoUnits[] = {
     {"6 foot 1 in cm", "길이", "inch", "cm", "73"},
     {"6 ft 1 to cm", "길이", "inch", "cm", "73"},
     {"2 lb 3 oz to kg", "질량", "온스", "kg", "34.99999998"},
+    {"−2 lb 1 oz to kg", "질량", "온스", "kg", "-32.99999998"},
     {"3 hours 20 minutes", "시간", "분", "초", "200"},
     {"1시간 15분을 초로", "시간", "분", "초", "75"},
     {"2 km 300 m to mile", "길이", "meter", "mile", "2300"},
