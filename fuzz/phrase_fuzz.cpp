@@ -117,14 +117,18 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     }
     // A value in two units: the first part converted to the second, plus the
     // second part, to the ten digits the reader writes.
+    std::vector<long double> parts = counts;  // the first part may be a typed fraction ("23/8min 2")
+    for (const Typed& n : numbers)
+        for (const Typed& d : numbers)
+            if (d.value != 0) parts.push_back(n.value / d.value);
     for (int unit = 0; unit <= a.category->HighestIndex(); ++unit) {
-        for (const long double x : counts) {
+        for (const long double x : parts) {
             for (const Typed& y : numbers) {
                 try {
                     const long double sum = mevrano::Convert(*a.category, unit, a.from, x) + y.value;
                     char written[64];
                     std::snprintf(written, sizeof written, "%.10Lg", sum);
-                    if (const auto z = mevrano::TryParseNumber(written); z && near(*z)) return true;
+                    if (const auto z = mevrano::TryParseNumber(written); z && close(*z)) return true;
                 } catch (const mevrano::MevranoError&) {
                 }
             }
