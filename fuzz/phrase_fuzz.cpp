@@ -90,20 +90,21 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (const Typed& t : numbers) counts.push_back(t.value);
     for (const long double x : counts)
         if (near(x) || near(x + 0.5L) || near(x - 0.5L)) return true;
+    // The input box reads a long decimal its own way, within an ulp or two
+    // of the correctly rounded value: a shifted or divided value written out
+    // arrives that near.
+    const auto close = [&](long double x) {
+        return near(x) || std::fabs(std::fabs(x) - std::fabs(*value)) <= std::fabs(x) * 1e-18L;
+    };
     for (const Typed& t : numbers)
         for (int power = -12; power <= 24; ++power)
-            if (const auto y = mevrano::TryParseNumber(t.text + "e" + std::to_string(power), marks); y && near(*y))
+            if (const auto y = mevrano::TryParseNumber(t.text + "e" + std::to_string(power), marks); y && close(*y))
                 return true;
     std::vector<long double> quotients;
     for (const long double w : counts)
         for (const long double n : counts)
             for (const long double d : counts)
                 if (d != 0) quotients.push_back((w * d + n) / d);
-    // The input box reads a long decimal its own way, within an ulp or two
-    // of the correctly rounded value: a quotient written out arrives that near.
-    const auto close = [&](long double x) {
-        return near(x) || std::fabs(std::fabs(x) - std::fabs(*value)) <= std::fabs(x) * 1e-18L;
-    };
     for (const long double q : quotients)
         if (close(q)) return true;
     // A fraction or word with a metric prefix after it: the reader's text of
