@@ -54,6 +54,25 @@ constexpr std::string_view kWorst[] = {
     "-1,234,567.891e-3 miles per hour을 몇 miles per hour으로 변환",
 };
 
+// Shapes beyond number, unit and target: the quantity's word first, number
+// words, questions with the target first, fractions, full-width forms,
+// prefixes, two-unit values and results; the long ones are the costliest
+// found of each.
+constexpr std::string_view kShapes[] = {
+    "섭씨 영하 12도를 화씨로",
+    "삼겹살 두 근 반은 몇 kg이야?",
+    "how many meters are in 3 miles",
+    "what is half a mile in kilometres",
+    "2 3/8 in to mm",
+    "１２ｃｍ ｔｏ ｍｍ",
+    "3 kV to V",
+    "1.2억 km",
+    "6 ft 1 in to cm",
+    "1.78 m to ft in",
+    "185 cm in feet and inches",
+    "아파트 84㎡는 몇 평인가요?",
+};
+
 // Every name the index holds, alone after a number and, long-winded, as
 // both units of a Korean question with a grouped number.
 std::vector<std::string> EveryNamePhrases() {
@@ -92,6 +111,15 @@ BENCHMARK(AnswerTypicalPhrase);
 void AnswerWorstPhrases(benchmark::State& state) { Answer(state, kWorst); }
 BENCHMARK(AnswerWorstPhrases);
 
+void AnswerNewShapes(benchmark::State& state) { Answer(state, kShapes); }
+BENCHMARK(AnswerNewShapes);
+
+// Each shape alone.
+void AnswerOneShape(benchmark::State& state) {
+    Answer(state, std::span(kShapes).subspan(static_cast<std::size_t>(state.range(0)), 1));
+}
+BENCHMARK(AnswerOneShape)->DenseRange(0, std::size(kShapes) - 1);
+
 // Each worst phrase alone.
 void AnswerOneWorstPhrase(benchmark::State& state) {
     Answer(state, std::span(kWorst).subspan(static_cast<std::size_t>(state.range(0)), 1));
@@ -112,6 +140,18 @@ void RefuseNonPhrase(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(mevrano::TryAnswerPhrase("firefox"));
 }
 BENCHMARK(RefuseNonPhrase);
+
+// The same for texts a launcher is sent that hold no number: a file name,
+// a sentence and Korean words.
+void RefuseNonPhrases(benchmark::State& state) {
+    constexpr std::string_view texts[] = {"report-final.pdf", "open the pod bay doors", "시스템 설정"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mevrano::TryAnswerPhrase(texts[i]));
+        i = (i + 1) % std::size(texts);
+    }
+}
+BENCHMARK(RefuseNonPhrases);
 
 void BuildAliasIndex(benchmark::State& state) {
     for (auto _ : state) {

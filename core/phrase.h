@@ -28,6 +28,10 @@ struct PhraseAnswer {
     std::string value;   // the number as the user typed it
     std::string result;  // the output box's text; empty when the value failed
     std::string error;   // the error box's text when it failed, else empty
+    // A result in two units ("1.78 m to ft in"): `result` is the whole count
+    // of `to` and `remainder` the rest in `secondTo`; -1 and empty otherwise.
+    int secondTo = -1;
+    std::string remainder;
 };
 
 // A phrase that could not be read; the message says which word was not
@@ -46,7 +50,8 @@ std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks 
 // no cost when it does not even start like one.
 std::vector<PhraseAnswer> TryAnswerPhrase(std::string_view text, NumberMarks marks = {});
 
-// The answer as one line: "VALUE FROM = RESULT TO", a tab and the
+// The answer as one line: "VALUE FROM = RESULT TO" (with " REMAINDER
+// SECOND" after it for a result in two units), a tab and the
 // category's caption ("3 평 = 9.917355 m²\t면적"), units by their names in
 // the lists. A value that failed gives "VALUE FROM in TO: error: " and the
 // error box's text in place of the part before the tab.

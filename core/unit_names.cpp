@@ -255,6 +255,28 @@ UnitReadings UnitNameIndex::Read(std::string_view exact, std::string_view lowere
         if (readings.Has(*e.category)) continue;
         readings.Add({e.category, e.index});
     }
+    if (readings.empty()) return ReadInCapitals(exact, first, end);
+    return readings;
+}
+
+// "1 km to M", "1 MM to CM": a name typed all in capitals whose folded
+// key names one unit only, by a name that has no capitals, is that unit.
+// A name with capitals of its own ("mA") stays apart from its capitalised
+// form ("MA" is another unit that the lists lack).
+UnitReadings UnitNameIndex::ReadInCapitals(std::string_view exact, std::uint32_t first, std::uint32_t end) const {
+    UnitReadings readings;
+    const auto isCapital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto isSmall = [](char c) { return c >= 'a' && c <= 'z'; };
+    if (std::none_of(exact.begin(), exact.end(), isCapital) || std::any_of(exact.begin(), exact.end(), isSmall))
+        return readings;
+    const Entry& only = entries_[first];
+    for (std::uint32_t i = first; i < end; ++i) {
+        const Entry& e = entries_[i];
+        const std::string_view name = Exact(e);
+        if (e.category != only.category || e.index != only.index) return {};
+        if (std::any_of(name.begin(), name.end(), isCapital)) return {};
+    }
+    readings.Add({only.category, only.index});
     return readings;
 }
 

@@ -113,6 +113,7 @@ private:
     void Add(std::string_view text, const Category& category, int index, bool catalogueName,
              bool caseMatters);
     void MarkCaseCollisions();
+    UnitReadings ReadInCapitals(std::string_view exact, std::uint32_t first, std::uint32_t end) const;
     std::string_view Lowered(const Entry& entry) const { return {keys_.data() + entry.at, entry.length}; }
     std::string_view Exact(const Entry& entry) const {
         return {keys_.data() + entry.at + entry.length, entry.length};

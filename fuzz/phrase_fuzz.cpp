@@ -4,16 +4,20 @@
 // Feeds arbitrary bytes to the phrase reader under both decimal marks and
 // checks every answer against the window's own conversion of what was read:
 // the category, the two units and the value as the input box takes it.
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/conversion.h"
 #include "core/errors.h"
+#include "core/number_text.h"
 #include "core/phrase.h"
 
 namespace {
@@ -24,6 +28,116 @@ namespace {
     std::abort();
 }
 
+// A value the reader wrote itself must follow from the text by a rule of
+// its own: the numbers typed (digits in ASCII or full width), each also
+// shifted by a large-number word or metric prefix, a fraction's quotient, a
+// number word, below zero or with a half added.
+std::string FoldedDigits(std::string_view text) {
+    std::string folded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i + 2 < text.size() && text[i] == '\xEF' && text[i + 1] == '\xBC' &&
+            static_cast<unsigned char>(text[i + 2]) >= 0x90 && static_cast<unsigned char>(text[i + 2]) <= 0x99) {
+            folded += static_cast<char>('0' + (static_cast<unsigned char>(text[i + 2]) - 0x90));
+            i += 2;
+        } else if (i + 2 < text.size() && text[i] == '\xEF' && text[i + 1] == '\xBC' && text[i + 2] == '\x8E') {
+            folded += '.';
+            i += 2;
+        } else {
+            folded += text[i];
+        }
+    }
+    return folded;
+}
+
+struct Typed {
+    std::string text;  // less its grouping marks
+    long double value;
+};
+
+std::vector<Typed> TypedNumbers(const std::string& text, mevrano::NumberMarks marks) {
+    std::vector<Typed> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!(text[i] >= '0' && text[i] <= '9')) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == marks.decimal ||
+                                     text[end] == marks.grouping || text[end] == 'e' || text[end] == 'E' ||
+                                     text[end] == '-' || text[end] == '+'))
+            ++end;
+        for (std::size_t cut = end; cut > i; --cut) {
+            std::string number;
+            for (std::size_t k = i; k < cut; ++k)
+                if (text[k] != marks.grouping) number += text[k];
+            if (const auto value = mevrano::TryParseNumber(number, marks)) {
+                numbers.push_back({number, *value});
+                break;
+            }
+        }
+        i = end;
+    }
+    return numbers;
+}
+
+bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano::NumberMarks marks) {
+    const std::optional<long double> value = mevrano::TryParseNumber(mevrano::PhraseInputText(a, marks), marks);
+    if (!value) return false;
+    const auto near = [&](long double x) { return x == *value || -x == *value; };
+    const std::vector<Typed> numbers = TypedNumbers(FoldedDigits(typed), marks);
+    std::vector<long double> counts = {0.5L, 0.25L, 100, 1000};  // "half", "a quarter", "백", "천"
+    for (int n = 0; n <= 10; ++n) counts.push_back(n);           // number words
+    for (const Typed& t : numbers) counts.push_back(t.value);
+    for (const long double x : counts)
+        if (near(x) || near(x + 0.5L) || near(x - 0.5L)) return true;
+    // The input box reads a long decimal its own way, within an ulp or two
+    // of the correctly rounded value: a shifted or divided value written out
+    // arrives that near.
+    const auto close = [&](long double x) {
+        return near(x) || std::fabs(std::fabs(x) - std::fabs(*value)) <= std::fabs(x) * 1e-18L;
+    };
+    for (const Typed& t : numbers)
+        for (int power = -12; power <= 24; ++power)
+            if (const auto y = mevrano::TryParseNumber(t.text + "e" + std::to_string(power), marks); y && close(*y))
+                return true;
+    std::vector<long double> quotients;
+    for (const long double w : counts)
+        for (const long double n : counts)
+            for (const long double d : counts)
+                if (d != 0) quotients.push_back((w * d + n) / d);
+    for (const long double q : quotients)
+        if (close(q)) return true;
+    // A fraction or word with a metric prefix after it: the reader's text of
+    // the quotient, shifted.
+    for (const long double q : quotients) {
+        char written[64];
+        const auto end = std::to_chars(written, written + sizeof written, q).ptr;
+        const std::string text(written, end);
+        for (const int power : {-12, -9, -6, -3, -2, 3, 6, 9, 12})
+            if (const auto y = mevrano::TryParseNumber(text + "e" + std::to_string(power)); y && close(*y)) return true;
+    }
+    // A value in two units: the first part converted to the second, plus the
+    // second part, to the ten digits the reader writes.
+    std::vector<long double> parts = counts;  // the first part may be a typed fraction ("23/8min 2")
+    for (const Typed& n : numbers)
+        for (const Typed& d : numbers)
+            if (d.value != 0) parts.push_back(n.value / d.value);
+    for (int unit = 0; unit <= a.category->HighestIndex(); ++unit) {
+        for (const long double x : parts) {
+            for (const Typed& y : numbers) {
+                try {
+                    const long double sum = mevrano::Convert(*a.category, unit, a.from, x) + y.value;
+                    char written[64];
+                    std::snprintf(written, sizeof written, "%.10Lg", sum);
+                    if (const auto z = mevrano::TryParseNumber(written); z && close(*z)) return true;
+                } catch (const mevrano::MevranoError&) {
+                }
+            }
+        }
+    }
+    return false;
+}
+
 // Readings of a name times the defaults of each: far below this.
 constexpr std::size_t kMostAnswers = 64;
 
@@ -31,16 +145,28 @@ void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano:
     if (a.category == nullptr) Fail("answer without a category", text);
     if (a.from < 0 || a.from > a.category->HighestIndex() || a.to < 0 || a.to > a.category->HighestIndex())
         Fail("unit index outside the category", text);
-    if (a.value.empty() || text.find(a.value) == std::string_view::npos)
-        Fail("value is not the number as typed", text);
+    if (a.value.empty()) Fail("answer without a value", text);
+    if (text.find(a.value) == std::string_view::npos && !Understood(a, text, marks))
+        Fail("value is neither typed nor a sum, quotient, shift or word of what was typed", text);
     if (a.result.empty() == a.error.empty()) Fail("neither or both of result and error", text);
-    std::string result, error;
+    std::string result, error, remainder;
     try {
-        result = mevrano::ConvertText(*a.category, a.from, a.to, mevrano::PhraseInputText(a, marks), marks);
+        if (a.secondTo < 0) {
+            result = mevrano::ConvertText(*a.category, a.from, a.to, mevrano::PhraseInputText(a, marks), marks);
+        } else {
+            // A result in two units: the whole count of the first, the rest in the second.
+            if (a.secondTo > a.category->HighestIndex() || a.secondTo == a.to) Fail("second unit", text);
+            const long double total = mevrano::Convert(*a.category, a.from, a.to,
+                                                       mevrano::ParseNumber(mevrano::PhraseInputText(a, marks), marks));
+            const long double whole = std::trunc(total);
+            result = mevrano::FormatResult(whole, marks);
+            remainder = mevrano::FormatResult(mevrano::Convert(*a.category, a.to, a.secondTo, total - whole), marks);
+        }
     } catch (const mevrano::MevranoError& e) {
         error = e.DisplayText();
     }
-    if (result != a.result || error != a.error) Fail("answer differs from the window's conversion", text);
+    if (result != a.result || error != a.error || remainder != a.remainder)
+        Fail("answer differs from the window's conversion", text);
 }
 
 void RunWithMarks(std::string_view text, mevrano::NumberMarks marks) {

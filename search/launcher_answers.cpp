@@ -57,7 +57,7 @@ bool ReadIndex(std::string_view& rest, int& number) {
 
 std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks) noexcept {
     // Everything typed into the launcher arrives here; TryAnswerPhrase
-    // turns away at once what is too long or does not start with a number.
+    // turns away at once what is too long or holds no number.
     try {
         std::vector<LauncherAnswer> entries;
         for (const PhraseAnswer& answer : TryAnswerPhrase(text, marks))
@@ -71,8 +71,14 @@ std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks
 }
 
 LauncherAnswer PresentAnswer(const PhraseAnswer& answer, NumberMarks marks) {
-    return Present(*answer.category, answer.from, answer.to, PhraseInputText(answer, marks),
-                   answer.value, answer.result, answer.error);
+    const std::string input = PhraseInputText(answer, marks);
+    if (answer.secondTo >= 0 && answer.error.empty()) {
+        // An entry's id names one target: a result in two units is shown in
+        // the first, as the window opens on it.
+        const std::string result = ConvertText(*answer.category, answer.from, answer.to, input, marks);
+        return Present(*answer.category, answer.from, answer.to, input, answer.value, result, answer.error);
+    }
+    return Present(*answer.category, answer.from, answer.to, input, answer.value, answer.result, answer.error);
 }
 
 std::string AnswerId(const AnswerKey& key) {

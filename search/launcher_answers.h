@@ -38,7 +38,8 @@ struct AnswerKey {
 inline constexpr std::size_t kQueryLimit = kPhraseLimit;
 
 // Answers for a typed text; none for a text that is not a phrase, that is
-// longer than kQueryLimit or that has no digit. Never throws.
+// longer than kQueryLimit or that holds no number, in digits or words.
+// Never throws.
 std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks) noexcept;
 
 // The launcher entry for one reading.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The small words of a typed phrase that are not units: what may stand
-// between the two units, and what is read past.
+// between the two units, what is read past, the words that count, and the
+// words before a number that say what it measures.
 #pragma once
 
 #include <string_view>
@@ -21,7 +22,84 @@ extern const std::string_view PhraseConnectorSigns[6];
 extern const std::string_view PhraseParticles[9];
 
 // Words read past where they stand between or after the parts
-// ("3평은 몇 제곱미터", "10 kg 변환").
-extern const std::string_view PhraseFillerWords[3];
+// ("3평은 몇 제곱미터", "10 kg 변환", "2 근은 얼마야"), as typed.
+extern const std::string_view PhraseFillerWords[17];
+
+// English words read past between or after the parts, in any letter case
+// ("3 ft is what in cm", "2 bar equals how many psi", "12 kg lb conversion").
+extern const std::string_view PhraseEnglishFillers[11];
+
+// Endings of a question written against the last word ("몇 평이야",
+// "몇 kg인가요"); longest first.
+extern const std::string_view PhraseEndings[11];
+
+// Words of a question or command before the number, in any letter case
+// ("how many", "what is", "convert").
+extern const std::string_view PhraseLeadWords[10];
+
+// Words between a target named first and the number
+// ("feet in 3 meters", "how many meters are in 3 miles", "grams from 2 ounces").
+extern const std::string_view PhraseTargetMarks[6];
+
+// A word that stands for a number ("a foot", "두 근", "반 평"), with the
+// number as the input box takes it. Two-word entries come first.
+struct PhraseNumberWord {
+    std::string_view text;  // English in lower case; words separated by one space
+    std::string_view value;
+};
+extern const PhraseNumberWord PhraseNumberWords[45];
+
+// Large-number words written after digits ("3만 평", "1.2억 km"): the
+// power of ten each shifts the typed number by.
+struct PhraseMultiplier {
+    std::string_view text;
+    int power;
+};
+extern const PhraseMultiplier PhraseMultipliers[5];
+
+// "한 근 반": a half more, after the unit.
+extern const std::string_view PhraseHalf;
+
+// Fractions written as one character ("½ cup", "2¾ in").
+struct PhraseFraction {
+    std::string_view text;
+    int numerator;
+    int denominator;
+};
+extern const PhraseFraction PhraseFractions[18];
+
+// A temperature scale named before the number ("섭씨 36.5도"); the "도"
+// after the number is then its degree, not an angle.
+struct PhraseScaleWord {
+    std::string_view text;
+    std::string_view unit;  // in the temperature list
+};
+extern const PhraseScaleWord PhraseScaleWords[2];
+
+// "영하 5도": below zero, in Celsius unless a scale is named.
+extern const std::string_view PhraseBelowZero;
+extern const std::string_view PhraseDegree;
+
+// A speed word before the number takes the distance unit after it
+// ("시속 80km" is km/hr).
+struct PhraseSpeedWord {
+    std::string_view text;
+    std::string_view lengthUnit;    // in the length list
+    std::string_view velocityUnit;  // in the velocity list
+};
+extern const PhraseSpeedWord PhraseSpeedWords[19];
+
+// Words between the two units of a result in two ("185 cm in feet and
+// inches", "3.75 시간을 시간과 분으로").
+extern const std::string_view PhraseUnitJoiners[5];
+
+// Units a value is often given in two of ("6 ft 1", "2 lb 3 oz", "1시간 15분"):
+// a number after the first with no unit of its own is in the second.
+struct PhraseUnitPair {
+    int category;  // the category's code
+    std::string_view first;   // list names
+    std::string_view second;
+};
+extern const PhraseUnitPair PhraseUnitPairs[4];
 
 }  // namespace mevrano

@@ -34,7 +34,7 @@ constexpr UnitAlias LengthAliases[] = {
     {"kms", "km"}, {"킬로미터", "km"}, {"킬로", "km"}, {"키로", "km"},
     {"in", "inch"}, {"inches", "inch"}, {"\"", "inch"}, {"''", "inch"}, {"인치", "inch"},
     {"ft", "feet"}, {"foot", "feet"}, {"'", "feet"}, {"피트", "feet"}, {"풋", "feet"},
-    {"yd", "yard"}, {"yds", "yard"}, {"yards", "yard"}, {"야드", "yard"},
+    {"yd", "yard"}, {"yds", "yard"}, {"yrd", "yard"}, {"yrds", "yard"}, {"yards", "yard"}, {"야드", "yard"},
     {"mils", "mil"}, {"thou", "mil"},
     {"mi", "mile"}, {"miles", "mile"}, {"statute mile", "mile"}, {"statute miles", "mile"},
     {"마일", "mile"},
@@ -82,7 +82,7 @@ constexpr UnitAlias AreaAliases[] = {
     {"are", "아르"}, {"ares", "아르"},
     {"ha", "헥타아르"}, {"hectare", "헥타아르"}, {"hectares", "헥타아르"}, {"헥타르", "헥타아르"},
     {"roods", "rood"},
-    {"pyeong", "평"}, {"pyong", "평"}, {"坪", "평"},
+    {"pyeong", "평"}, {"pyong", "평"}, {"ping", "평"}, {"坪", "평"},
 };
 constexpr std::string_view AreaDefaults[] = {"m²", "km²", "cm²", "헥타아르", "에이커", "ft²", "yard²", "평"};
 
@@ -183,6 +183,7 @@ constexpr UnitAlias VelAliases[] = {
     {"UK knot", "노트(UK)"}, {"UK knots", "노트(UK)"}, {"admiralty knot", "노트(UK)"},
     {"mach", "음속"}, {"마하", "음속"}, {"speed of sound", "음속"},
     {"speed of light", "광속"},
+    {"시속", "km/hr"}, {"분속", "m/min"}, {"초속", "m/sec"},
 };
 constexpr std::string_view VelDefaults[] = {"m/sec", "km/hr", "mile/hr", "ft/sec", "노트", "음속"};
 
@@ -231,7 +232,7 @@ constexpr UnitAlias ForceAliases[] = {
     {"mN", "mN", Exact}, {"millinewton", "mN"}, {"millinewtons", "mN"},
     {"newton", "N"}, {"newtons", "N"}, {"뉴턴", "N"},
     {"kilonewton", "kN"}, {"kilonewtons", "kN"}, {"킬로뉴턴", "kN"},
-    {"lbf", "lb.f"}, {"pound-force", "lb.f"}, {"pound force", "lb.f"},
+    {"lbf", "lb.f"}, {"pound-force", "lb.f"}, {"pound force", "lb.f"}, {"pounds force", "lb.f"},
     {"ozf", "온스.f"}, {"ounce-force", "온스.f"},
     {"pdl", "poundal(pdl)"}, {"poundal", "poundal(pdl)"}, {"poundals", "poundal(pdl)"},
     {"long ton-force", "ton.f(UK)"}, {"short ton-force", "ton.f(US)"},

@@ -24,12 +24,15 @@
 #include "core/phrase.h"
 #include "ui/app_shell.h"
 #include "ui/aux_commands.h"
+#include "ui/form_widgets.h"
 #include "ui/fonts.h"
 #include "ui/icons/glyphs.h"
 #include "ui/screen_placement.h"
 
 namespace mevrano {
 namespace {
+
+using namespace form_widgets;
 
 constexpr int kClientWidth = 592;
 constexpr int kClientHeight = 392;
@@ -77,33 +80,6 @@ constexpr int kFixedPitchButtons = 3;  // the first row uses the fixed-pitch fac
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-// Labels show their text as it is, never as markup.
-QLabel* PlainLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-    auto* label = Named(new QLabel(text, parent), name, geometry);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry,
-              QFrame::Shadow bevel = QFrame::Raised) {
-    auto* panel = Named(new QFrame(parent), name, geometry);
-    panel->setFrameStyle(QFrame::Panel | bevel);
-    return panel;
-}
-
-UnitList* UnitListBox(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* list = Named(new UnitList(parent), name, geometry);
-    list->setUniformItemSizes(true);
-    return list;
 }
 
 }  // namespace

@@ -14,39 +14,12 @@
 #include "core/errors.h"
 #include "core/phrase.h"
 #include "core/unit_names.h"
+#include "tests/core/phrase_rows.h"
 #include "tables/phrase_words.h"
 #include "tables/unit_aliases.h"
 
 namespace mevrano {
 namespace {
-
-constexpr NumberMarks kCommaMarks{.decimal = ',', .grouping = '.'};
-
-std::string UnitName(const PhraseAnswer& answer, int index) {
-    return std::string(answer.category->units[index].name);
-}
-
-// The answer is what the window shows for its category, its two units and
-// its value typed into the input box.
-void ExpectWindowsConversion(const PhraseAnswer& answer, NumberMarks marks, const std::string& row) {
-    std::string result, error;
-    try {
-        result = ConvertText(*answer.category, answer.from, answer.to, PhraseInputText(answer, marks), marks);
-    } catch (const MevranoError& e) {
-        error = e.DisplayText();
-    }
-    EXPECT_EQ(answer.result, result) << row;
-    EXPECT_EQ(answer.error, error) << row;
-}
-
-struct Accepted {
-    const char* phrase;
-    const char* caption;  // of the first answer
-    const char* from;
-    const char* to;
-    const char* value;  // as typed
-    NumberMarks marks = {};
-};
 
 const Accepted kAccepted[] = {
     // English
@@ -159,21 +132,7 @@ const Accepted kAccepted[] = {
 };
 
 TEST(PhraseTest, EachStyleReadsAsTheWindowConvertsIt) {
-    for (const Accepted& c : kAccepted) {
-        const std::string row = c.phrase;
-        std::vector<PhraseAnswer> answers;
-        ASSERT_NO_THROW(answers = AnswerPhrase(c.phrase, c.marks)) << row;
-        ASSERT_FALSE(answers.empty()) << row;
-        const PhraseAnswer& first = answers.front();
-        EXPECT_EQ(first.category->caption, c.caption) << row;
-        EXPECT_EQ(UnitName(first, first.from), c.from) << row;
-        EXPECT_EQ(UnitName(first, first.to), c.to) << row;
-        for (const PhraseAnswer& answer : answers) {
-            EXPECT_EQ(answer.value, c.value) << row;
-            ExpectWindowsConversion(answer, c.marks, row);
-        }
-        EXPECT_EQ(TryAnswerPhrase(c.phrase, c.marks).size(), answers.size()) << row;
-    }
+    for (const Accepted& c : kAccepted) ExpectAccepted(c);
 }
 
 // Every sign in the table splits the units, written with blanks or against
@@ -217,12 +176,6 @@ TEST(PhraseTest, GroupedNumbersReachTheInputBoxWithoutTheirMarks) {
     EXPECT_EQ(PhraseInputText(AnswerPhrase("−40 C to F")[0]), "-40");
 }
 
-struct Refused {
-    const char* phrase;
-    const char* message;
-    NumberMarks marks = {};
-};
-
 const Refused kRefused[] = {
     {"5 floops to m", "no unit named \"floops\"; did you mean \"feet\"?"},
     {"5 m to floops", "no unit named \"floops\"; did you mean \"feet\"?"},
@@ -231,7 +184,7 @@ const Refused kRefused[] = {
     {"5 C to m", "\"C\" (온도, 전하량) and \"m\" (길이) measure different things"},
     {"10 센치미타 to m", "no unit named \"센치미타\"; did you mean \"cm\"?"},
     {"2 mw to W", "no unit named \"mw\"; did you mean \"mW\"?"},
-    {"1 MA to A", "no unit named \"MA\"; did you mean \"mA\"?"},
+    {"1 Ma to A", "no unit named \"Ma\"; did you mean \"mA\"?"},
     {"5 xyzzy", "no unit named \"xyzzy\""},
     {"5 qq", "no unit named \"qq\""},
     {"inch to cm", "no number at the start of \"inch to cm\""},
@@ -249,15 +202,7 @@ const Refused kRefused[] = {
 };
 
 TEST(PhraseTest, RefusedPhrasesSayWhichWordWasNotUnderstood) {
-    for (const Refused& c : kRefused) {
-        try {
-            AnswerPhrase(c.phrase, c.marks);
-            ADD_FAILURE() << "answered: " << c.phrase;
-        } catch (const PhraseError& e) {
-            EXPECT_EQ(e.Message(), c.message) << c.phrase;
-        }
-        EXPECT_TRUE(TryAnswerPhrase(c.phrase, c.marks).empty()) << c.phrase;
-    }
+    for (const Refused& c : kRefused) ExpectRefused(c);
 }
 
 TEST(PhraseTest, APhraseOverTheLimitIsRefusedUnread) {
@@ -331,13 +276,15 @@ TEST(PhraseTest, LetterCaseMattersOnlyWhereItTellsUnitsApart) {
         {"1 NM to km", "해리"},          {"1 Nm to lbf ft", "N.m"},  {"1 KG to LB", "kg"},
         {"1 Kelvin to C", "절대[K]"},    {"1 HPA to bar", "mbar"},   {"1 TON to kg", "ton"},
         {"1 CMS to L/s", "m³/sec"},     {"1 cms to m", "cm"},       {"1 METER to ft", "meter"},
+        // in capitals, a name whose only unit is written without any
+        {"1 M to ft", "meter"},         {"1 km to M", "km"},        {"1 MM to CM", "mm"},
     };
     for (const auto& c : cases) {
         const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
         ASSERT_FALSE(answers.empty()) << c.phrase;
         EXPECT_EQ(UnitName(answers[0], answers[0].from), c.from) << c.phrase;
     }
-    for (const char* refused : {"1 M to ft", "1 Mm to m", "1 MG to g", "1 t to G"})
+    for (const char* refused : {"1 Mm to m", "1 MG to g", "1 t to G", "1 Ma to A"})
         EXPECT_THROW(AnswerPhrase(refused), PhraseError) << refused;
 }
 

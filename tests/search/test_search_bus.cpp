@@ -183,6 +183,26 @@ void SearchBusTest::queryTable() {
                                         << "yes"
                                         << ""
                                         << "";
+    QTest::newRow("Korean number word") << "두 근은 몇 그램"
+                                        << "yes"
+                                        << "1200 gram"
+                                        << "2 근 = 1200 gram · 질량";
+    QTest::newRow("English question") << "how many feet in a yard"
+                                      << "yes"
+                                      << "3 feet"
+                                      << "1 yard = 3 feet · 길이";
+    QTest::newRow("fraction") << "¾ inch to cm"
+                              << "yes"
+                              << "1.905 cm"
+                              << "0.75 inch = 1.905 cm · 길이";
+    QTest::newRow("full-width") << "１２ｃｍ ｔｏ ｍｍ"
+                                << "yes"
+                                << "120 mm"
+                                << "12 cm = 120 mm · 길이";
+    QTest::newRow("sentence") << "open the pod bay doors"
+                              << "no"
+                              << ""
+                              << "";
     QTest::newRow("app name") << "firefox"
                               << "no"
                               << ""

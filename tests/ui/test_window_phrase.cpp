@@ -149,6 +149,16 @@ private slots:
         QTest::newRow("no target: the first default") << "1 inch" << 0 << 1 << 6 << 4 << "1" << "0.0254";
         QTest::newRow("grouped: the input box's number") << "1,000 m in km" << 0 << 1 << 4 << 5 << "1000" << "1";
         QTest::newRow("a value the window refuses") << "1e5000 km to m" << 0 << 1 << 5 << 4 << "1e5000" << "1000";
+        QTest::newRow("Korean word order") << "섭씨 영하 12도를 화씨로" << 0 << 15 << 0 << 1 << "-12" << "10.4";
+        QTest::newRow("Korean number word") << "한 근 반 kg" << 0 << 7 << 16 << 4 << "1.5" << "0.9";
+        QTest::newRow("English question") << "how many inches in a foot" << 0 << 1 << 7 << 6 << "1" << "12";
+        QTest::newRow("full-width") << "１２ｃｍ ｔｏ ｍｍ" << 0 << 1 << 3 << 2 << "12" << "120";
+        QTest::newRow("fraction") << "2 3/8 in to mm" << 0 << 1 << 6 << 2 << "2.375" << "60.325";
+        QTest::newRow("spelling") << "1 sq. ft to m2" << 0 << 2 << 9 << 6 << "1" << "0.09290304";
+        QTest::newRow("metric prefix") << "3 kV to V" << 0 << 37 << 0 << 0 << "3000" << "3000";
+        QTest::newRow("two units: their sum") << "6 ft 1 in to cm" << 0 << 1 << 6 << 3 << "73" << "185.42";
+        QTest::newRow("result in two units: the first") << "1.78 m to ft in" << 0 << 1 << 4 << 7 << "1.78"
+                                                         << "5.839895";
     }
     void opensOnThePhraseAsIfDoneByHand() {
         QFETCH(QString, phrase);

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/phrase_names.h"
+
+#include <algorithm>
+#include <array>
+
+#include "tables/phrase_words.h"
+
+namespace mevrano::phrasing {
+namespace {
+
+constexpr std::string_view kHowMany = "몇";
+constexpr std::size_t kRespelledLimit = 128;
+
+// The name less a particle at its end, if one reads.
+UnitReadings ReadWithoutParticle(std::string_view exact, std::string_view lowered) {
+    const UnitNameIndex& index = UnitNameIndex::Shared();
+    for (const std::string_view particle : PhraseParticles) {
+        if (!exact.ends_with(particle) || exact.size() == particle.size()) continue;
+        const std::size_t kept = exact.size() - particle.size();
+        UnitReadings readings = index.Read(exact.substr(0, kept), lowered.substr(0, kept));
+        if (!readings.empty()) return readings;
+    }
+    return {};
+}
+
+// The length of a question's ending on the name ("평이야", "kg인가요"), else 0.
+std::size_t EndingLength(std::string_view typed) {
+    // Every ending is Hangul, three bytes a syllable: a name that does not
+    // end in a Hangul syllable is ruled out before the list is searched.
+    if (typed.size() < 6 || static_cast<unsigned char>(typed[typed.size() - 3]) < 0xEA) return 0;
+    for (const std::string_view ending : PhraseEndings)
+        if (typed.ends_with(ending) && typed.size() > ending.size()) return ending.size();
+    return 0;
+}
+
+// The name as a person may also spell it: "ft." and "fl. oz" with periods
+// of abbreviation, "square-feet" with hyphens, "제곱미터(㎡)" with its symbol
+// in brackets. Read without periods and hyphens, and before the bracket.
+UnitReadings ReadRespelled(std::string_view exact, std::string_view lowered) {
+    if (exact.ends_with(')')) {
+        const std::size_t open = exact.find('(');
+        if (open != std::string_view::npos && open > 0) return ReadName({exact.substr(0, open), lowered.substr(0, open)});
+    }
+    if (std::none_of(exact.begin(), exact.end(), [](char c) { return c == '.' || c == '-'; })) return {};
+    std::array<char, kRespelledLimit> plainExact, plainLowered;
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < exact.size() && size < kRespelledLimit; ++i) {
+        if (exact[i] == '.' || exact[i] == '-') continue;
+        plainExact[size] = exact[i];
+        plainLowered[size++] = lowered[i];
+    }
+    if (size == 0 || size == kRespelledLimit) return {};
+    const std::string_view e(plainExact.data(), size), l(plainLowered.data(), size);
+    UnitReadings readings = UnitNameIndex::Shared().Read(e, l);
+    return readings.empty() ? ReadWithoutParticle(e, l) : readings;
+}
+
+}  // namespace
+
+UnitReadings ReadName(FoldedSpan name) {
+    const UnitNameIndex& index = UnitNameIndex::Shared();
+    auto [exact, lowered] = name;
+    if (exact.starts_with(kHowMany) && exact.size() > kHowMany.size()) {
+        const UnitReadings readings = index.Read(exact, lowered);
+        if (!readings.empty()) return readings;
+        exact.remove_prefix(kHowMany.size());
+        lowered.remove_prefix(kHowMany.size());
+    }
+    UnitReadings readings = index.Read(exact, lowered);
+    if (!readings.empty()) return readings;
+    readings = ReadWithoutParticle(exact, lowered);
+    if (!readings.empty()) return readings;
+    if (const std::size_t ending = EndingLength(exact)) {
+        const std::size_t kept = exact.size() - ending;
+        readings = index.Read(exact.substr(0, kept), lowered.substr(0, kept));
+        if (readings.empty()) readings = ReadWithoutParticle(exact.substr(0, kept), lowered.substr(0, kept));
+    }
+    if (readings.empty()) readings = ReadRespelled(exact, lowered);
+    return readings;
+}
+
+std::string_view QuotedName(std::string_view typed) {
+    if (typed.starts_with(kHowMany) && typed.size() > kHowMany.size()) typed.remove_prefix(kHowMany.size());
+    typed.remove_suffix(EndingLength(typed));
+    for (const std::string_view particle : PhraseParticles)
+        if (typed.ends_with(particle) && typed.size() > particle.size())
+            return typed.substr(0, typed.size() - particle.size());
+    return typed;
+}
+
+}  // namespace mevrano::phrasing

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Unit names as a phrase types them: with a Korean particle at their end
+// or "몇" in front ("인치를", "몇제곱미터").
+#pragma once
+
+#include <string_view>
+
+#include "core/phrase_split.h"
+#include "core/unit_names.h"
+
+namespace mevrano::phrasing {
+
+// The readings of a name, read as it stands first, then without a particle
+// at its end and without "몇" in front.
+UnitReadings ReadName(FoldedSpan name);
+
+// The name as a message quotes it: without a particle or "몇" around it.
+std::string_view QuotedName(std::string_view typed);
+
+}  // namespace mevrano::phrasing

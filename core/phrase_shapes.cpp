@@ -1,0 +1,416 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/phrase_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/phrase_lead.h"
+#include "core/phrase_names.h"
+#include "core/phrase_two_units.h"
+#include "core/phrase_split.h"
+#include "core/utf8_text.h"
+#include "tables/phrase_prefixes.h"
+#include "tables/phrase_words.h"
+
+namespace mevrano::phrasing {
+namespace {
+
+// Words before the number: a question's frame, a target named first and a
+// few words for what is measured. More is a sentence, not a phrase.
+constexpr std::size_t kMostWordsBefore = 8;
+
+constexpr char32_t kFullWidthFirst = 0xFF01, kFullWidthLast = 0xFF5E, kFullWidthOffset = 0xFEE0;
+constexpr char32_t kFullWidthQuestion = 0xFF1F, kIdeographicSpace = 0x3000;
+constexpr std::string_view kCelsius = "섭씨[C]";
+
+// Full-width forms come from an input method whose width the user did not
+// choose; a question mark inside a phrase stands for the target ("2 bar = ?
+// psi"). Neither byte of either starts a Hangul syllable, so most Korean
+// phrases are not copied.
+bool NeedsFolding(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '?' || c == '\xEF' || c == '\xE3'; });
+}
+
+std::string_view Fold(std::string_view text, TextRoom& room) {
+    room.Clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Character c = Utf8At(text, i);
+        if (c.code == U'?' || c.code == kFullWidthQuestion || c.code == kIdeographicSpace) {
+            room.Append(" ");
+        } else if (c.code >= kFullWidthFirst && c.code <= kFullWidthLast) {
+            const char plain = static_cast<char>(c.code - kFullWidthOffset);
+            room.Append({&plain, 1});
+        } else {
+            room.Append(text.substr(i, c.length));
+        }
+        i += c.length;
+    }
+    return TrimBlanks(room.view());
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && EqualsIgnoringAsciiCase(text.substr(0, start.size()), start);
+}
+
+// The word stands alone there: a blank or the end follows it.
+bool WordAt(std::string_view text, std::size_t i, std::string_view word) {
+    return StartsWithIgnoringCase(text.substr(i), word) &&
+           (i + word.size() == text.size() || IsBlankAt(text, i + word.size()));
+}
+
+// "반" standing alone or with a particle ("한 근 반은").
+bool HalfAt(std::string_view text, std::size_t i) {
+    if (!text.substr(i).starts_with(PhraseHalf)) return false;
+    const std::size_t end = i + PhraseHalf.size();
+    const std::string_view after = text.substr(end, TokenEnd(text, end) - end);
+    return after.empty() || IsOneOf(after, PhraseParticles);
+}
+
+// The number words by their first byte, in the table's order, built once: a
+// text a launcher sends is compared with the few that could start it.
+using NumberWordsByByte = std::array<std::vector<const PhraseNumberWord*>, 256>;
+
+const NumberWordsByByte& NumberWordsByFirstByte() {
+    static const NumberWordsByByte table = [] {
+        NumberWordsByByte byByte;
+        for (const PhraseNumberWord& word : PhraseNumberWords)
+            byByte[static_cast<unsigned char>(word.text[0])].push_back(&word);
+        return byByte;
+    }();
+    return table;
+}
+
+const PhraseNumberWord* NumberWordAt(std::string_view text, std::size_t i) {
+    for (const PhraseNumberWord* word : NumberWordsByFirstByte()[static_cast<unsigned char>(LowerAscii(text[i]))])
+        if (WordAt(text, i, word->text)) return word;
+    return nullptr;
+}
+
+const PhraseFraction* FractionAt(std::string_view text, std::size_t i) {
+    if (i >= text.size() || (text[i] != '\xC2' && text[i] != '\xE2')) return nullptr;
+    for (const PhraseFraction& fraction : PhraseFractions)
+        if (text.substr(i).starts_with(fraction.text)) return &fraction;
+    return nullptr;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
+}
+
+std::size_t DigitsEnd(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsAsciiDigit(text[i])) ++i;
+    return i;
+}
+
+Extended DigitsValue(std::string_view digits) { return TryParseNumber(digits).value_or(0); }
+
+// Where the number starts and what kind it is.
+struct NumberAt {
+    enum Kind { None, Digits, Fraction, Word } kind = None;
+    std::size_t at = 0;
+    const PhraseNumberWord* word = nullptr;
+    const PhraseFraction* fraction = nullptr;
+};
+
+NumberAt FindNumber(std::string_view text, NumberMarks marks) {
+    std::size_t i = 0;
+    for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
+        if (StartsWithDigits(text.substr(i), marks)) return {NumberAt::Digits, i};
+        if (const PhraseFraction* fraction = FractionAt(text, i)) return {NumberAt::Fraction, i, nullptr, fraction};
+        if (const PhraseNumberWord* word = NumberWordAt(text, i)) return {NumberAt::Word, i, word};
+        i = SkipBlanks(text, TokenEnd(text, i));
+    }
+    return {};
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool NameReads(std::string_view word) {
+    const FoldedName folded(word);
+    return !ReadName({folded.exact(), folded.lowered()}).empty();
+}
+
+// The large-number words after digits and the power of ten they make, unless
+// the word there is a unit ("3천문학단위" is astronomical units).
+int MultiplierPower(std::string_view& rest) {
+    std::string_view after = rest;
+    int power = 0;
+    for (bool found = true; found;) {
+        found = false;
+        for (const PhraseMultiplier& m : PhraseMultipliers) {
+            if (!after.starts_with(m.text)) continue;
+            power += m.power;
+            after.remove_prefix(m.text.size());
+            found = true;
+        }
+    }
+    if (power == 0) return 0;
+    if (NameReads(rest.substr(0, TokenEnd(rest, 0)))) return 0;
+    rest = after;
+    return power;
+}
+
+Shaped Failed(ShapeFailure failure, std::string_view word = {}) {
+    Shaped shaped;
+    shaped.failure = failure;
+    shaped.word = word;
+    return shaped;
+}
+
+Shaped Ready(std::string_view text) {
+    Shaped shaped;
+    shaped.text = text;
+    return shaped;
+}
+
+// "3 kV", "2 GHz": a prefix the lists lack on a unit that takes one. The
+// prefix's power, with the prefix and symbol taken off the text, and the
+// unit by its list name; nothing where the word is a unit already.
+struct Prefixed {
+    int power = 0;
+    std::string_view unit;
+};
+
+Prefixed PrefixAt(std::string_view& rest) {
+    const std::size_t at = SkipBlanks(rest, 0);
+    const std::string_view word = rest.substr(at, TokenEnd(rest, at) - at);
+    for (const PhrasePrefix& prefix : PhrasePrefixes) {
+        if (!word.starts_with(prefix.text)) continue;
+        const std::string_view after = word.substr(prefix.text.size());
+        for (const PrefixableUnit& unit : PrefixableUnits) {
+            if (!after.starts_with(unit.symbol)) continue;
+            if (after.size() > unit.symbol.size() && IsAsciiLetter(after[unit.symbol.size()])) continue;
+            if (NameReads(word)) return {};
+            rest.remove_prefix(at + prefix.text.size() + unit.symbol.size());
+            return {prefix.power, unit.unit};
+        }
+    }
+    return {};
+}
+
+class Shaper {
+public:
+    Shaper(NumberMarks marks, ShapeRoom& room) : marks_(marks), room_(room) {}
+
+    Shaped Run(std::string_view text) {
+        if (NeedsFolding(text)) {
+            text = Fold(text, room_.folded);
+            changed_ = true;
+        }
+        const NumberAt number = FindNumber(text, marks_);
+        if (number.kind == NumberAt::None) return Failed(ShapeFailure::NoNumber);
+        const Lead lead = ReadLead(text.substr(0, number.at));
+        if (lead.tooLong) return Failed(ShapeFailure::NoNumber);
+        changed_ = changed_ || number.at > 0;
+        std::string_view rest = text.substr(number.at);
+        if (const ShapeFailure failure = ReadNumber(number, rest); failure != ShapeFailure::None)
+            return Failed(failure, failed_);
+        // The reader says what is wrong with a malformed number.
+        if (malformed_) return Ready(text.substr(number.at));
+        std::string_view unit = TwoUnits(rest);
+        if (unit.empty()) AddHalf(rest);
+        if (unit.empty() && (!lead.scale.empty() || lead.belowZero)) unit = DegreeUnit(lead, rest);
+        if (lead.belowZero) Negate();
+        if (unit.empty() && !lead.speed.empty()) unit = SpeedUnit(lead.speed, rest);
+        if (unit.empty()) unit = Prefix(rest);
+        if (!changed_) return Ready(text);
+        return Write(unit, rest, lead.target);
+    }
+
+private:
+    // The number at the start of `rest`, taken off it.
+    ShapeFailure ReadNumber(const NumberAt& at, std::string_view& rest) {
+        if (at.kind == NumberAt::Word) {
+            room_.number.WriteValue(at.word->value, marks_);
+            number_ = room_.number.view();
+            rest.remove_prefix(at.word->text.size());
+            changed_ = true;
+            return ShapeFailure::None;
+        }
+        if (at.kind == NumberAt::Fraction) {
+            rest.remove_prefix(at.fraction->text.size());
+            return Divide(0, at.fraction->numerator, at.fraction->denominator, {});
+        }
+        const NumberScan scan = ScanNumber(rest, marks_);
+        number_ = rest.substr(0, scan.end);
+        if (scan.malformed) {
+            malformed_ = true;
+            return ShapeFailure::None;
+        }
+        rest.remove_prefix(scan.end);
+        return ReadAfterDigits(rest);
+    }
+
+    // A fraction or a large-number word after the digits.
+    ShapeFailure ReadAfterDigits(std::string_view& rest) {
+        const std::string_view whole = number_;
+        if (rest.starts_with('/') && AllDigits(whole) && DigitsEnd(rest, 1) > 1) {
+            const std::size_t end = DigitsEnd(rest, 1);
+            const std::string_view denominator = rest.substr(1, end - 1);
+            rest.remove_prefix(end);
+            return Divide(0, DigitsValue(whole), DigitsValue(denominator), {whole.data(), whole.size() + end});
+        }
+        const std::size_t next = SkipBlanks(rest, 0);
+        if (AllDigits(whole) && next > 0 && next < rest.size() && IsAsciiDigit(rest[next])) {
+            const std::size_t slash = DigitsEnd(rest, next);
+            const std::size_t end = DigitsEnd(rest, slash + 1);
+            if (slash < rest.size() && rest[slash] == '/' && end > slash + 1 &&
+                (end == rest.size() || !IsAsciiDigit(rest[end]))) {
+                const std::string_view typed(whole.data(), whole.size() + end);
+                const Extended numerator = DigitsValue(rest.substr(next, slash - next));
+                const Extended denominator = DigitsValue(rest.substr(slash + 1, end - slash - 1));
+                rest.remove_prefix(end);
+                return Divide(DigitsValue(whole), numerator, denominator, typed);
+            }
+        }
+        if (AllDigits(whole)) {
+            if (const PhraseFraction* fraction = FractionAt(rest, next)) {
+                rest.remove_prefix(next + fraction->text.size());
+                return Divide(DigitsValue(whole), fraction->numerator, fraction->denominator, {});
+            }
+        }
+        if (const int power = MultiplierPower(rest)) {
+            room_.number.WriteShifted(number_, power, marks_);
+            number_ = room_.number.view();
+            changed_ = true;
+        }
+        return ShapeFailure::None;
+    }
+
+    ShapeFailure Divide(Extended whole, Extended numerator, Extended denominator, std::string_view typed) {
+        if (denominator == 0) {
+            failed_ = typed;
+            return ShapeFailure::ZeroDenominator;
+        }
+        room_.number.WriteExact((whole * denominator + numerator) / denominator, marks_);
+        number_ = room_.number.view();
+        changed_ = true;
+        return ShapeFailure::None;
+    }
+
+    // "6 ft 1 in": the parts added, in the second unit, by its list name.
+    std::string_view TwoUnits(std::string_view& rest) {
+        const std::optional<phrasing::TwoUnits> two = ReadTwoUnits(number_, rest, marks_);
+        if (!two) return {};
+        room_.number.WriteRounded(two->value, marks_);
+        number_ = room_.number.view();
+        rest.remove_prefix(two->end);
+        changed_ = true;
+        return two->unit;
+    }
+
+    // "한 근 반", "3시간 반": a half more, standing after the first word.
+    void AddHalf(std::string_view rest) {
+        const std::size_t first = SkipBlanks(rest, 0);
+        const std::size_t half = SkipBlanks(rest, TokenEnd(rest, first));
+        if (half == first || !HalfAt(rest, half)) return;
+        const std::optional<Extended> value = TryParseNumber(InputText(number_, marks_), marks_);
+        if (!value || std::trunc(*value) != *value) return;
+        room_.number.WriteExact(*value + (*value < 0 ? -0.5L : 0.5L), marks_);
+        number_ = room_.number.view();
+        halfAt_ = rest.data() + half;
+        changed_ = true;
+    }
+
+    // "섭씨 36.5도", "영하 5도": the degree after the number is the scale's.
+    std::string_view DegreeUnit(const Lead& lead, std::string_view& rest) {
+        const std::size_t at = SkipBlanks(rest, 0);
+        const bool degree = rest.substr(at).starts_with(PhraseDegree);
+        if (degree) rest.remove_prefix(at + PhraseDegree.size());
+        if (!lead.scale.empty()) return lead.scale;
+        return degree ? kCelsius : std::string_view{};
+    }
+
+    std::string_view Prefix(std::string_view& rest) {
+        const Prefixed prefixed = PrefixAt(rest);
+        if (prefixed.power == 0) return {};
+        room_.number.WriteShifted(number_, prefixed.power, marks_);
+        number_ = room_.number.view();
+        changed_ = true;
+        return prefixed.unit;
+    }
+
+    void Negate() {
+        room_.number.WriteNegated(number_);
+        number_ = room_.number.view();
+        changed_ = true;
+    }
+
+    Shaped Write(std::string_view unit, std::string_view rest, std::string_view target) {
+        TextRoom& out = room_.shaped;
+        out.Clear();
+        out.Append(number_);
+        out.Append(" ");
+        if (!unit.empty()) {
+            out.Append(unit);
+            out.Append(" ");
+        }
+        if (halfAt_ != nullptr) {
+            const std::size_t half = static_cast<std::size_t>(halfAt_ - rest.data());
+            out.Append(rest.substr(0, half));
+            rest.remove_prefix(half + PhraseHalf.size());
+        }
+        out.Append(rest);
+        // With no unit after the number, the reader says so of the number.
+        const bool noUnit = unit.empty() && TrimBlanks(rest).empty();
+        if (!target.empty() && !noUnit) {
+            out.Append(" to ");
+            out.Append(target);
+        }
+        if (out.full()) return Failed(ShapeFailure::TooLong);
+        return Ready(TrimBlanks(out.view()));
+    }
+
+    NumberMarks marks_;
+    ShapeRoom& room_;
+    std::string_view number_;
+    std::string_view failed_;
+    const char* halfAt_ = nullptr;
+    bool malformed_ = false;
+    bool changed_ = false;
+};
+
+}  // namespace
+
+void TextRoom::Append(std::string_view text) {
+    if (size_ + text.size() > kCapacity) {
+        full_ = true;
+        return;
+    }
+    std::copy(text.begin(), text.end(), data_.begin() + size_);
+    size_ += text.size();
+}
+
+bool MayHoldANumber(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (IsAsciiDigit(text[i])) return true;
+            continue;
+        }
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
+        if (byte == 0xEF && next == 0xBC && third >= 0x90 && third <= 0x99) return true;  // full-width digit
+        if (byte == 0xC2 && next >= 0xBC && next <= 0xBE) return true;                   // ¼ ½ ¾
+        if (byte == 0xE2 && next == 0x85 && third >= 0x90 && third <= 0x9E) return true;  // ⅐ to ⅞
+    }
+    text = TrimBlanks(text);
+    std::size_t i = 0;
+    for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
+        if (NumberWordAt(text, i) != nullptr) return true;
+        i = SkipBlanks(text, TokenEnd(text, i));
+    }
+    return false;
+}
+
+Shaped ShapePhrase(std::string_view phrase, NumberMarks marks, ShapeRoom& room) {
+    return Shaper(marks, room).Run(phrase);
+}
+
+}  // namespace mevrano::phrasing

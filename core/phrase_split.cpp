@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/phrase_split.h"
+
+namespace mevrano::phrasing {
+namespace {
+
+constexpr std::array<std::string_view, 2> kQuestionMarks = {"?", "\uFF1F"};
+
+}  // namespace
+
+std::string_view ConnectorSignAt(std::string_view text, std::size_t offset) {
+    if (!MayStartConnectorSign(text[offset])) return {};
+    for (const std::string_view sign : PhraseConnectorSigns)
+        if (text.substr(offset).starts_with(sign)) return sign;
+    return {};
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty()) {
+        const Utf8Character c = Utf8At(text, 0);
+        if (!IsBlank(c.code)) break;
+        text.remove_prefix(c.length);
+    }
+    // A blank is one byte (space, tab) or the last bytes of a longer one.
+    for (bool trimmed = true; trimmed && !text.empty();) {
+        trimmed = false;
+        for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
+            const std::size_t at = text.size() - length;
+            const Utf8Character c = Utf8At(text, at);
+            if (c.length == length && IsBlank(c.code)) {
+                text.remove_suffix(length);
+                trimmed = true;
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+std::string_view TrimPhrase(std::string_view text) {
+    text = TrimBlanks(text);
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string_view mark : kQuestionMarks) {
+            if (text.ends_with(mark)) {
+                text = TrimBlanks(text.substr(0, text.size() - mark.size()));
+                trimmed = true;
+            }
+        }
+    }
+    return text;
+}
+
+bool Words::Split(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const Utf8Character c = Utf8At(text, i);
+        if (IsBlank(c.code)) {
+            i += c.length;
+            continue;
+        }
+        std::size_t end = i + ConnectorSignAt(text, i).size();
+        if (end == i) {
+            while (end < text.size() &&
+                   (!MayStartConnectorSign(text[end]) || ConnectorSignAt(text, end).empty())) {
+                const Utf8Character next = Utf8At(text, end);
+                if (IsBlank(next.code)) break;
+                end += next.length;
+            }
+        }
+        if (count_ == kMostWords) return false;
+        words_[count_++] = text.substr(i, end - i);
+        i = end;
+    }
+    return true;
+}
+
+}  // namespace mevrano::phrasing

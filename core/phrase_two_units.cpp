@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/phrase_two_units.h"
+
+#include <cmath>
+
+#include "core/conversion.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/phrase_names.h"
+#include "core/phrase_number.h"
+#include "core/phrase_split.h"
+#include "core/utf8_text.h"
+#include "tables/phrase_words.h"
+
+namespace mevrano::phrasing {
+namespace {
+
+UnitReadings ReadWord(std::string_view word) {
+    const FoldedName folded(word);
+    return ReadName({folded.exact(), folded.lowered()});
+}
+
+// The second unit's word and the word after it name one unit ("9 lbf ft"
+// is torque): the sum would be read with the next word as another unit.
+bool JoinsTheNextWord(std::string_view rest, std::size_t wordAt, std::size_t wordEnd) {
+    const std::size_t nextAt = SkipBlanks(rest, wordEnd);
+    if (nextAt == rest.size()) return false;
+    const std::size_t nextEnd = TokenEnd(rest, nextAt);
+    if (IsSeparator(rest.substr(nextAt, nextEnd - nextAt))) return false;
+    return !ReadWord(rest.substr(wordAt, nextEnd - wordAt)).empty();
+}
+
+struct Unit {
+    const Category* category = nullptr;
+    int index = -1;
+};
+
+// The units of the two names that share a category, the first such.
+std::optional<std::pair<Unit, Unit>> Shared(const UnitReadings& first, const UnitReadings& second) {
+    for (const UnitReading& a : first)
+        for (const UnitReading& b : second)
+            if (a.category == b.category && a.index != b.index)
+                return std::pair{Unit{a.category, a.index}, Unit{b.category, b.index}};
+    return std::nullopt;
+}
+
+// The customary second unit of the first ("feet" then "inch").
+std::optional<std::pair<Unit, Unit>> Customary(const UnitReadings& first) {
+    for (const UnitReading& a : first) {
+        for (const PhraseUnitPair& pair : PhraseUnitPairs) {
+            if (a.category->code != pair.category || a.category->units[a.index].name != pair.first) continue;
+            if (const std::optional<int> second = FindUnitIndex(*a.category, pair.second))
+                return std::pair{Unit{a.category, a.index}, Unit{a.category, *second}};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view rest, NumberMarks marks) {
+    // The first unit: up to a digit, a blank or "+" ("6ft1in", "6'1\"").
+    const std::size_t unitAt = SkipBlanks(rest, 0);
+    std::size_t unitEnd = unitAt;
+    while (unitEnd < rest.size() && !IsAsciiDigit(rest[unitEnd]) && rest[unitEnd] != '+' && !IsBlankAt(rest, unitEnd))
+        unitEnd += Utf8At(rest, unitEnd).length;
+    if (unitEnd == unitAt) return std::nullopt;
+    std::size_t numberAt = SkipBlanks(rest, unitEnd);
+    const bool plus = numberAt < rest.size() && rest[numberAt] == '+';
+    if (plus) numberAt = SkipBlanks(rest, numberAt + 1);
+    if (numberAt >= rest.size() || !IsAsciiDigit(rest[numberAt])) return std::nullopt;
+    const NumberScan scan = ScanNumber(rest.substr(numberAt), marks);
+    if (scan.end == 0 || scan.malformed) return std::nullopt;
+    const std::string_view second = rest.substr(numberAt, scan.end);
+
+    const UnitReadings firstUnit = ReadWord(rest.substr(unitAt, unitEnd - unitAt));
+    if (firstUnit.empty()) return std::nullopt;
+    const std::size_t secondAt = SkipBlanks(rest, numberAt + scan.end);
+    std::size_t secondEnd = secondAt;
+    while (secondEnd < rest.size() && !IsBlankAt(rest, secondEnd)) secondEnd += Utf8At(rest, secondEnd).length;
+    std::optional<std::pair<Unit, Unit>> units;
+    std::size_t end = secondEnd;
+    // A number written against the first unit takes a second unit written
+    // against it ("6ft1in"); else the digit belongs to the first ("12 m2 in
+    // sq ft" is square metres, "1 ft3" cubic feet).
+    const bool apart = plus || numberAt > unitEnd || rest.substr(unitAt, unitEnd - unitAt) == "'";
+    const bool secondAgainst = secondAt == numberAt + scan.end;
+    if (secondEnd > secondAt && (apart || secondAgainst) && !JoinsTheNextWord(rest, secondAt, secondEnd))
+        units = Shared(firstUnit, ReadWord(rest.substr(secondAt, secondEnd - secondAt)));
+    // "6 ft 1": the second unit goes without saying, where the number stands
+    // apart from the first unit.
+    if (!units && apart) {
+        units = Customary(firstUnit);
+        end = numberAt + scan.end;
+    }
+    if (!units) return std::nullopt;
+
+    const std::optional<Extended> a = TryParseNumber(InputText(first, marks), marks);
+    const std::optional<Extended> b = TryParseNumber(InputText(second, marks), marks);
+    if (!a || !b) return std::nullopt;
+    try {
+        const auto [from, to] = *units;
+        // A sign before the first part is the whole value's ("-2 lb 1 oz").
+        const Extended sum = Convert(*from.category, from.index, to.index, *a) + (std::signbit(*a) ? -*b : *b);
+        if (!std::isfinite(sum)) return std::nullopt;
+        return TwoUnits{sum, to.category->units[to.index].name, end};
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace mevrano::phrasing
