@@ -5,12 +5,12 @@
 # child process COUNT times in a row while two compile jobs load the machine,
 # to find the tests that fail only now and then. Prints each test's passes and
 # failures; the logs of failed runs stay in build/repeat-logs.
-#   usage: tools/repeat_tests.sh [COUNT] [BUILD_DIR]   (default 30, build)
+#   usage: [PATTERN=REGEX] tools/repeat_tests.sh [COUNT] [BUILD_DIR]   (default 30, build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-30}
 build=$(realpath "${2:-build}")
-pattern='xvfb|openbox|wayland|search_|install_tree|ConverterProcess|ConverterPipes|cli_generate|accessib|about_box|aux_|test_window_|manual_pages|bash_completion|mevrano_options'
+pattern=${PATTERN:-'xvfb|openbox|wayland|search_|install_tree|ConverterProcess|ConverterPipes|cli_generate|accessib|about_box|aux_|test_window_|manual_pages|bash_completion|mevrano_options'}
 logs=$build/repeat-logs
 rm -rf "$logs" && mkdir -p "$logs"
 
