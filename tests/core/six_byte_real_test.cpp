@@ -55,6 +55,10 @@ const NearestCase kNearestCases[] = {
     {"1.00000000000090949470177292823791503906251", {0x81, 1, 0, 0, 0, 0},
      "1.000000000001818989403545856475830078125"},
     {"1.00000000000090949470177292823791503906249", {0x81, 0, 0, 0, 0, 0}, "1"},
+    // The same for negative decimals: away from zero just above the half.
+    {"-1.00000000000090949470177292823791503906251", {0x81, 1, 0, 0, 0, 0x80},
+     "-1.000000000001818989403545856475830078125"},
+    {"-1.0000000000009094947017729282379150390625", {0x81, 0, 0, 0, 0, 0x80}, "-1"},
     // Rounding up across a power of two.
     {"1.99999999999999999", {0x82, 0, 0, 0, 0, 0}, "2"},
     // The smallest magnitude of the format, 2^-128.
@@ -80,13 +84,13 @@ TEST(SixByteReal, ZeroExponentByteReadsAsPositiveZero) {
     for (const Bytes& bytes : kZeroes) {
         const Extended value = SixByteReal{bytes}.ToExtended();
         EXPECT_EQ(value, 0.0L) << Hex(bytes);
-        EXPECT_FALSE(std::signbit(value)) << Hex(bytes);
+        EXPECT_FALSE(SignBit(value)) << Hex(bytes);
     }
 }
 
 TEST(SixByteReal, LargestMagnitudeIsExact) {
     const SixByteReal largest{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}};
-    EXPECT_EQ(largest.ToExtended(), std::ldexp(2.0L - std::ldexp(1.0L, -39), 126));
+    EXPECT_EQ(largest.ToExtended(), ScaleByPowerOfTwo(2.0L - ScaleByPowerOfTwo(1.0L, -39), 126));
     const SixByteReal negative{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
     EXPECT_EQ(negative.ToExtended(), -largest.ToExtended());
 }
