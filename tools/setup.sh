@@ -2,6 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Mevrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian 12 machine lacks to build, run and test Mevrano.
+# --arm64 adds the arm64 cross compiler and qemu-user, --wasm emscripten and
+# Node.js, for tools/build-arm64.sh and tools/build-wasm.sh.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -17,6 +19,13 @@ packages=(
   qt6-wayland weston dpkg-dev lintian
   time reuse diffoscope-minimal
 )
+for choice in "$@"; do
+  case "$choice" in
+    --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;
+    --wasm) packages+=(emscripten nodejs googletest) ;;
+    *) echo "usage: $0 [--arm64] [--wasm]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
