@@ -9,6 +9,7 @@
 Module['wasmBinary'] = require('fs').readFileSync(__filename.replace(/\.js$/, '.wasm'));
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
+  if (typeof ENV === 'undefined') return;  // a program that reads no variable
   for (const name of ['USER', 'LOGNAME', 'PATH', 'PWD', 'HOME', 'LANG', '_']) ENV[name] = undefined;
   Object.assign(ENV, process.env);
 });
