@@ -3,7 +3,6 @@
 
 #include "core/decimal_image.h"
 
-
 #include "core/powers_of_ten.h"
 
 namespace mevrano {
