@@ -40,7 +40,7 @@ SoftExtended::SoftExtended(long double value) {
             const auto low = static_cast<std::uint64_t>(rest);
             const bool sticky = rest != static_cast<long double>(low);
             const Uint128 bits = (Uint128{high} << 64) | low | (sticky ? 1 : 0);
-            *this = Packed(soft_extended::RoundAndPack(negative, exponent + soft_extended::kBias - 1, bits));
+            *this = FromRaw(soft_extended::RoundAndPack(negative, exponent + soft_extended::kBias - 1, bits));
         }
     }
 }

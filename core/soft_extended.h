@@ -53,7 +53,7 @@ public:
     template <typename Integer>
         requires std::is_integral_v<Integer>
     constexpr explicit operator Integer() const {
-        const std::uint64_t magnitude = soft_extended::TruncatedMagnitude(Unpacked());
+        const std::uint64_t magnitude = soft_extended::TruncatedMagnitude(Raw());
         return Negative() ? static_cast<Integer>(-static_cast<std::int64_t>(magnitude))
                           : static_cast<Integer>(magnitude);
     }
@@ -64,16 +64,16 @@ public:
     constexpr SoftExtended operator+() const { return *this; }
 
     friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
-        return Packed(soft_extended::Add(a.Unpacked(), b.Unpacked()));
+        return FromRaw(soft_extended::Add(a.Raw(), b.Raw()));
     }
     friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
-        return Packed(soft_extended::Subtract(a.Unpacked(), b.Unpacked()));
+        return FromRaw(soft_extended::Subtract(a.Raw(), b.Raw()));
     }
     friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
-        return Packed(soft_extended::Multiply(a.Unpacked(), b.Unpacked()));
+        return FromRaw(soft_extended::Multiply(a.Raw(), b.Raw()));
     }
     friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
-        return Packed(soft_extended::Divide(a.Unpacked(), b.Unpacked()));
+        return FromRaw(soft_extended::Divide(a.Raw(), b.Raw()));
     }
     constexpr SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
     constexpr SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
@@ -88,13 +88,13 @@ public:
 
     // value·2^power, rounded as any result.
     constexpr SoftExtended Scaled(int power) const {
-        return Packed(soft_extended::Scale(Unpacked(), power));
+        return FromRaw(soft_extended::Scale(Raw(), power));
     }
 
     // The neighbouring value toward `to`: one unit in the last place, across
     // the subnormals and into infinity as the encodings run.
     constexpr SoftExtended NextToward(SoftExtended to) const {
-        if (IsNan() || to.IsNan()) return Packed(soft_extended::PropagateNan(Unpacked(), to.Unpacked()));
+        if (IsNan() || to.IsNan()) return FromRaw(soft_extended::PropagateNan(Raw(), to.Raw()));
         if (*this == to) return to;
         if (IsZero()) return FromBits(1, to.Negative() ? 0x8000 : 0);
         // Magnitudes in order: subnormals, then each exponent's significands.
@@ -120,14 +120,14 @@ private:
             const bool negative = value < 0;
             const auto magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
                                             : static_cast<std::uint64_t>(value);
-            return Packed(soft_extended::OfInteger(magnitude, negative));
+            return FromRaw(soft_extended::OfInteger(magnitude, negative));
         } else {
-            return Packed(soft_extended::OfInteger(static_cast<std::uint64_t>(value), false));
+            return FromRaw(soft_extended::OfInteger(static_cast<std::uint64_t>(value), false));
         }
     }
 
-    constexpr soft_extended::Bits Unpacked() const { return {significand_, signAndExponent_}; }
-    static constexpr SoftExtended Packed(soft_extended::Bits bits) {
+    constexpr soft_extended::Bits Raw() const { return {significand_, signAndExponent_}; }
+    static constexpr SoftExtended FromRaw(soft_extended::Bits bits) {
         return FromBits(bits.significand, bits.signAndExponent);
     }
 
