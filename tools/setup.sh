@@ -7,6 +7,10 @@
 # either name needs no edit. A name ending in "?" is installed where apt offers
 # it and passed over where it does not (Debian 13's fonts-nanum holds the
 # coding faces that Debian 12 ships apart).
+# --arm64 adds the arm64 cross compiler and qemu-user, --wasm emscripten and
+# Node.js, for tools/build-arm64.sh and tools/build-wasm.sh; --web Chromium,
+# the font tools and the browser tests' npm packages, for tools/web.sh and
+# tools/test-web.sh.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -22,6 +26,14 @@ packages=(
   qt6-wayland weston dpkg-dev lintian
   time reuse diffoscope-minimal
 )
+for choice in "$@"; do
+  case "$choice" in
+    --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;
+    --wasm) packages+=(emscripten nodejs googletest) ;;
+    --web) packages+=(chromium python3-fonttools python3-brotli librsvg2-bin nodejs) ;;
+    *) echo "usage: $0 [--arm64] [--wasm] [--web]" >&2; exit 2 ;;
+  esac
+done
 
 # Installed, though perhaps with a trigger still to run from another install.
 installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) =~ ^install\ ok\ (installed|triggers-) ]]; }
@@ -55,4 +67,14 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fc-cache -f >/dev/null 2>&1 || true
+fi
+
+# The browser tests' npm packages, which never download a browser. npm is a
+# package of its own in Debian; other builds of Node.js bring theirs.
+if [[ " $* " == *" --web "* ]]; then
+  if ! command -v npm >/dev/null; then
+    read_lists
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm
+  fi
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$(dirname "$0")/../tests/web" --no-audit --no-fund --silent
 fi
