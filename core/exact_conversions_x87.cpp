@@ -8,6 +8,7 @@
 #include <fpu_control.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "core/decimal_image.h"
+#include "core/extended_text.h"
 #include "core/nearest_extended.h"
 
 namespace mevrano {
@@ -67,6 +69,17 @@ bool RoundsToNearestExtended() {
     fpu_control_t word;
     _FPU_GETCW(word);
     return (word & _FPU_EXTENDED) == _FPU_EXTENDED && (word & _FPU_RC_ZERO) == _FPU_RC_NEAREST;
+}
+
+std::string ShortestText(Extended value) {
+    std::array<char, 64> text;
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
+}
+
+std::string GeneralText(Extended value, int digits) {
+    std::array<char, 64> text;
+    const int length = std::snprintf(text.data(), text.size(), "%.*Lg", digits, value);
+    return {text.data(), static_cast<std::size_t>(std::max(0, std::min(length, int{text.size()} - 1)))};
 }
 
 }  // namespace mevrano

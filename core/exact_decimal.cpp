@@ -59,22 +59,42 @@ Fraction FractionOf(BigInteger significand, long binaryExponent, long power) {
 
 }  // namespace
 
-ExtendedFields NearestExtendedFields(std::uint64_t significand, int binaryExponent, long power) {
-    const auto fields = [](soft_extended::Bits bits) {
-        return ExtendedFields{bits.significand, bits.signAndExponent & 0x7FFF, false};
-    };
-    if (significand == 0) return fields(soft_extended::Zero(false));
+namespace {
+
+ExtendedFields FieldsOfBits(soft_extended::Bits bits) {
+    return ExtendedFields{bits.significand, bits.signAndExponent & 0x7FFF, false};
+}
+
+// significand·2^binaryExponent·10^power rounded once, the significand not 0.
+ExtendedFields NearestOfBig(BigInteger significand, int binaryExponent, long power) {
     // Far past either end the answer is plain, and the powers would be
     // needlessly large: log2 of the value, give or take one.
-    const double log2 = binaryExponent + 64 - std::countl_zero(significand) + static_cast<double>(power) * 3.321928094887362;
-    if (log2 > 16384 + 8) return fields(soft_extended::Infinity(false));
-    if (log2 < -16445 - 8) return fields(soft_extended::Zero(false));
+    const double log2 = binaryExponent + significand.BitLength() + static_cast<double>(power) * 3.321928094887362;
+    if (log2 > 16384 + 8) return FieldsOfBits(soft_extended::Infinity(false));
+    if (log2 < -16445 - 8) return FieldsOfBits(soft_extended::Zero(false));
 
-    const Fraction fraction = FractionOf(BigInteger(significand), binaryExponent, power);
+    const Fraction fraction = FractionOf(std::move(significand), binaryExponent, power);
     const Quotient q = QuotientOf(fraction.numerator, fraction.denominator);
     // The value is bits·2^(exponent - kBias - 127) in RoundAndPack's terms.
     const long exponent = std::clamp(q.exponent + fraction.twoExponent + soft_extended::kBias + 127, -100000L, 100000L);
-    return fields(soft_extended::RoundAndPack(false, static_cast<int>(exponent), q.bits | (q.inexact ? 1 : 0)));
+    return FieldsOfBits(soft_extended::RoundAndPack(false, static_cast<int>(exponent), q.bits | (q.inexact ? 1 : 0)));
+}
+
+}  // namespace
+
+ExtendedFields NearestExtendedFields(std::uint64_t significand, int binaryExponent, long power) {
+    if (significand == 0) return FieldsOfBits(soft_extended::Zero(false));
+    return NearestOfBig(BigInteger(significand), binaryExponent, power);
+}
+
+ExtendedFields NearestExtendedFieldsOfDecimal(unsigned __int128 digits, long power) {
+    if (digits == 0) return FieldsOfBits(soft_extended::Zero(false));
+    BigInteger significand(static_cast<std::uint64_t>(digits >> 64));
+    for (const int shift : {32, 0}) {
+        significand.ShiftLeft(32);
+        significand.Add(static_cast<std::uint32_t>(digits >> shift));
+    }
+    return NearestOfBig(std::move(significand), 0, power);
 }
 
 std::optional<TruncatedBinary> TruncatedBinaryOfDecimal(std::string_view text) {
@@ -116,13 +136,15 @@ std::optional<TruncatedBinary> TruncatedBinaryOfDecimal(std::string_view text) {
                            static_cast<std::uint64_t>(q.bits) == 0 && !q.inexact, negative};
 }
 
-EighteenDigits ExactEighteenDigitsOfFields(ExtendedFields fields) {
+RoundedDigits ExactDigitsOfFields(ExtendedFields fields, int count) {
     const std::uint64_t significand = fields.significand;
     const int binaryExponent = fields.biasedExponent == 0 ? 1 - ExtendedFields::kBias - 63 : fields.BinaryExponent();
     const int log2 = binaryExponent + 63 - std::countl_zero(significand);  // floor(log2 |value|)
-    // value·10^k must land in [10^17, 10^18); the estimate of k is off by one at most.
-    long k = 17 - static_cast<long>((std::int64_t{log2} * 1292913986) >> 32);
-    constexpr std::uint64_t kLowest = 100'000'000'000'000'000u, kLimit = 1'000'000'000'000'000'000u;
+    // value·10^k must land in [10^(count-1), 10^count); the estimate of k is off by one at most.
+    long k = count - 1 - static_cast<long>((std::int64_t{log2} * 1292913986) >> 32);
+    unsigned __int128 lowest = 1;
+    for (int i = 1; i < count; ++i) lowest *= 10;
+    const unsigned __int128 limit = lowest * 10;
     for (;;) {
         Fraction fraction = FractionOf(BigInteger(significand), binaryExponent, k);
         if (fraction.twoExponent >= 0)
@@ -130,21 +152,26 @@ EighteenDigits ExactEighteenDigitsOfFields(ExtendedFields fields) {
         else
             fraction.denominator.ShiftLeft(static_cast<int>(-fraction.twoExponent));
         BigInteger& remainder = fraction.numerator;
-        const auto whole = static_cast<std::uint64_t>(remainder.DivideBy(fraction.denominator, 64));
-        if (whole >= kLimit) {
+        const unsigned __int128 whole = remainder.DivideBy(fraction.denominator, 128);
+        if (whole >= limit) {
             --k;
             continue;
         }
-        if (whole < kLowest) {
+        if (whole < lowest) {
             ++k;
             continue;
         }
         remainder.ShiftLeft(1);
         const int half = Compare(remainder, fraction.denominator);
         const bool up = half > 0 || (half == 0 && (whole & 1) != 0);
-        if (up && whole == kLimit - 1) return {kLowest, static_cast<int>(kImageDigits - k + 1)};
-        return {whole + (up ? 1 : 0), static_cast<int>(kImageDigits - k)};
+        if (up && whole == limit - 1) return {lowest, static_cast<int>(count - k + 1)};
+        return {whole + (up ? 1 : 0), static_cast<int>(count - k)};
     }
+}
+
+EighteenDigits ExactEighteenDigitsOfFields(ExtendedFields fields) {
+    const RoundedDigits rounded = ExactDigitsOfFields(fields, kImageDigits);
+    return {static_cast<std::uint64_t>(rounded.digits), rounded.exponent};
 }
 
 }  // namespace mevrano

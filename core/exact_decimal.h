@@ -20,6 +20,8 @@ namespace mevrano {
 // to nearest, ties to even: infinity past the largest finite value, the
 // subnormal value or zero below the normal range.
 ExtendedFields NearestExtendedFields(std::uint64_t significand, int binaryExponent, long power);
+// digits·10^power rounded so, for decimals of up to 38 digits.
+ExtendedFields NearestExtendedFieldsOfDecimal(unsigned __int128 digits, long power);
 
 // A decimal's first 64 bits, toward zero: |decimal| = (significand + a
 // fraction)·2^binaryExponent, the significand's top bit set, and `exact`
@@ -33,6 +35,16 @@ struct TruncatedBinary {
 // For "[+-]digits[.digits][e[+-]digits]"; nothing for any other text. Zero
 // has significand 0.
 std::optional<TruncatedBinary> TruncatedBinaryOfDecimal(std::string_view text);
+
+// The `count` (1 to 37) correctly rounded significant digits (ties to even)
+// of a finite, non-zero value, subnormals included:
+// 10^(count-1) <= digits < 10^count and 10^(exponent-1) <= |value| < 10^exponent
+// after rounding.
+struct RoundedDigits {
+    unsigned __int128 digits;
+    int exponent;
+};
+RoundedDigits ExactDigitsOfFields(ExtendedFields fields, int count);
 
 // The 18 correctly rounded significant digits (ties to even) of a finite,
 // non-zero value, subnormals included.

@@ -90,7 +90,7 @@ public:
             if (secondTo < 0) {
                 answer.result = FormatResult(result, marks_);
             } else {
-                const Extended whole = std::trunc(result);
+                const Extended whole = Trunc(result);
                 answer.result = FormatResult(whole, marks_);
                 answer.remainder = FormatResult(Convert(category, to, secondTo, result - whole), marks_);
             }

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/extended_text.h"
 #include "core/utf8_text.h"
 
 namespace mevrano::phrasing {
@@ -113,20 +114,9 @@ void WrittenNumber::Append(char c) {
     if (size_ < text_.size()) text_[size_++] = c;
 }
 
-void WrittenNumber::WriteExact(Extended value, NumberMarks marks) {
-    std::array<char, 64> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    size_ = 0;
-    for (const char* c = digits.data(); c != written.ptr; ++c) Append(*c == '.' ? marks.decimal : *c);
-}
+void WrittenNumber::WriteExact(Extended value, NumberMarks marks) { WriteValue(ShortestText(value), marks); }
 
-void WrittenNumber::WriteRounded(Extended value, NumberMarks marks) {
-    std::array<char, 64> digits;
-    const int length = std::snprintf(digits.data(), digits.size(), "%.10Lg", value);
-    size_ = 0;
-    for (int i = 0; i < length && i < static_cast<int>(digits.size()); ++i)
-        Append(digits[i] == '.' ? marks.decimal : digits[i]);
-}
+void WrittenNumber::WriteRounded(Extended value, NumberMarks marks) { WriteValue(GeneralText(value, 10), marks); }
 
 void WrittenNumber::WriteValue(std::string_view value, NumberMarks marks) {
     size_ = 0;

@@ -311,7 +311,7 @@ private:
         const std::size_t half = SkipBlanks(rest, TokenEnd(rest, first));
         if (half == first || !HalfAt(rest, half)) return;
         const std::optional<Extended> value = TryParseNumber(InputText(number_, marks_), marks_);
-        if (!value || std::trunc(*value) != *value) return;
+        if (!value || Trunc(*value) != *value) return;
         room_.number.WriteExact(*value + (*value < 0 ? -0.5L : 0.5L), marks_);
         number_ = room_.number.view();
         halfAt_ = rest.data() + half;

@@ -103,8 +103,8 @@ std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view re
     try {
         const auto [from, to] = *units;
         // A sign before the first part is the whole value's ("-2 lb 1 oz").
-        const Extended sum = Convert(*from.category, from.index, to.index, *a) + (std::signbit(*a) ? -*b : *b);
-        if (!std::isfinite(sum)) return std::nullopt;
+        const Extended sum = Convert(*from.category, from.index, to.index, *a) + (SignBit(*a) ? -*b : *b);
+        if (!IsFinite(sum)) return std::nullopt;
         return TwoUnits{sum, to.category->units[to.index].name, end};
     } catch (const ArithmeticError&) {
         return std::nullopt;

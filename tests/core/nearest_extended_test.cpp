@@ -19,11 +19,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/exact_decimal.h"
 #include "core/nearest_extended.h"
 #include "core/number_text.h"
 
@@ -76,20 +78,42 @@ struct NumberParts {
     }
 };
 
+// Where long double is the x87 format the C library is the reference. Where
+// it is not (arm64, WebAssembly), strtold_l reads to another precision and
+// rounding its answer again is no reference: there the core's big-integer
+// rounding stands in, which the exact-conversion tests hold to the C library
+// on x86.
+constexpr bool kCLibraryReadsExtended = std::numeric_limits<long double>::digits == 64;
+
+// significand·2^binaryExponent·10^power, rounded once.
+Extended Reference(std::uint64_t significand, int binaryExponent, long power, bool negative) {
+    if (kCLibraryReadsExtended) {
+        std::vector<char> digits(5000);
+        std::snprintf(digits.data(), digits.size(), "%.0Lf",
+                      std::ldexp(static_cast<long double>(significand), binaryExponent));
+        const Extended value = StrtoldInCLocale(std::string(digits.data()) + "e" + std::to_string(power));
+        return negative ? -value : value;
+    }
+    ExtendedFields fields = NearestExtendedFields(significand, binaryExponent, power);
+    fields.negative = negative;
+    return FromFields(fields);
+}
+
 // What the reader must give for the parts; nothing for a refusal.
 std::optional<Extended> Expected(const NumberParts& parts) {
+    const long power = long{parts.exponent} - static_cast<long>(parts.fractionDigits.size());
     Extended value;
     if (parts.SignificantDigits() <= 19) {
-        value = StrtoldInCLocale(parts.Text('.'));
+        const std::string digits = parts.integerDigits + parts.fractionDigits;
+        value = kCLibraryReadsExtended
+                    ? StrtoldInCLocale(parts.Text('.'))
+                    : Reference(digits.empty() ? 0 : std::stoull(digits), 0, power, parts.negative);
     } else {
         Extended accumulated = 0;
         for (char digit : parts.integerDigits + parts.fractionDigits) accumulated = accumulated * 10 + (digit - '0');
         if (IsInf(accumulated)) return std::nullopt;
-        std::vector<char> digits(5000);
-        std::snprintf(digits.data(), digits.size(), "%.0Lf", static_cast<long double>(accumulated));
-        const long power = long{parts.exponent} - static_cast<long>(parts.fractionDigits.size());
-        value = StrtoldInCLocale(std::string(digits.data()) + "e" + std::to_string(power));
-        if (parts.negative) value = -value;
+        const ExtendedFields fields = FieldsOf(accumulated);
+        value = Reference(fields.significand, fields.BinaryExponent(), power, parts.negative);
     }
     if (IsInf(value)) return std::nullopt;
     return value;
@@ -106,7 +130,7 @@ public:
             ++checked_;
             if (SameValue(parsed, expected)) continue;
             if (++differences_ <= 10)
-                ADD_FAILURE() << "text [" << text << "]: read " << Shown(parsed) << ", strtold_l "
+                ADD_FAILURE() << "text [" << text << "]: read " << Shown(parsed) << ", reference "
                               << Shown(expected);
         }
     }

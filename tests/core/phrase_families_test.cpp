@@ -205,7 +205,7 @@ TEST(PhraseFamiliesTest, AResultInTwoUnitsCountsTheFirstWhole) {
         const PhraseAnswer& a = answers.front();
         EXPECT_EQ(PhraseAnswerLine(a), c.line) << c.phrase;
         const Extended total = Convert(*a.category, a.from, a.to, ParseNumber(PhraseInputText(a)));
-        const Extended whole = std::trunc(total);
+        const Extended whole = Trunc(total);
         EXPECT_EQ(a.result, FormatResult(whole)) << c.phrase;
         EXPECT_EQ(a.remainder, FormatResult(Convert(*a.category, a.to, a.secondTo, total - whole))) << c.phrase;
     }
