@@ -27,3 +27,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fc-cache -f >/dev/null 2>&1 || true
 fi
+
+# --web: what the web page's build and its browser tests add: Debian's
+# Chromium, the font subsetter, Node.js, and the tests' npm packages (which
+# never download a browser). The WebAssembly toolchain comes with --wasm.
+if [[ " $* " == *" --web "* ]]; then
+  web=(chromium python3-fonttools python3-brotli librsvg2-bin nodejs)
+  command -v npm >/dev/null || web+=(npm)
+  missing=()
+  for p in "${web[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    SUDO=; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$(dirname "$0")/../tests/web" --no-audit --no-fund --silent
+fi

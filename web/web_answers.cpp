@@ -134,7 +134,7 @@ std::string PhraseJson(std::string_view text, NumberMarks marks) noexcept {
             answers.push_back(AnswerJson(answer, marks));
         return JsonObject().Raw("answers", JsonArray(answers)).Close();
     } catch (const MevranoError& failure) {
-        return JsonObject().Raw("answers", "[]").Text("error", failure.DisplayText()).Close();
+        return JsonObject().Raw("answers", "[]").Text("error", failure.Message()).Close();
     } catch (const std::exception& failure) {
         return JsonObject().Raw("answers", "[]").Text("error", failure.what()).Close();
     }
