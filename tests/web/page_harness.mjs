@@ -116,3 +116,21 @@ function localeDir() {
   process.on('exit', () => rmSync(locales, { recursive: true, force: true }));
   return locales;
 }
+
+// The converter's categories (code, caption) or one category's unit names,
+// in its list order.
+export function referenceList(code) {
+  const lines = execFileSync(converter, code ? ['--list', String(code)] : ['--list'],
+    { encoding: 'utf8' }).trimEnd().split('\n');
+  return lines.map((line) => line.split('\t'));
+}
+
+// The converter's message for a text that is no phrase.
+export function referencePhraseError(phrase) {
+  try {
+    execFileSync(converter, ['-q', phrase], { encoding: 'utf8', stdio: 'pipe' });
+  } catch (failure) {
+    return failure.stderr.trimEnd().replace(/^mevrano-convert: /, '');
+  }
+  throw new Error(`"${phrase}" was read as a phrase`);
+}
