@@ -2,6 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Mevrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian 12 machine lacks to build, run and test Mevrano.
+# --arm64 adds the arm64 cross compiler and qemu-user, --wasm emscripten and
+# Node.js, for tools/build-arm64.sh and tools/build-wasm.sh; --web Chromium,
+# the font tools and the browser tests' npm packages, for tools/web.sh and
+# tools/test-web.sh.
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -17,6 +21,14 @@ packages=(
   qt6-wayland weston dpkg-dev lintian
   time reuse diffoscope-minimal
 )
+for choice in "$@"; do
+  case "$choice" in
+    --arm64) packages+=(g++-aarch64-linux-gnu qemu-user googletest) ;;
+    --wasm) packages+=(emscripten nodejs googletest) ;;
+    --web) packages+=(chromium python3-fonttools python3-brotli librsvg2-bin nodejs) ;;
+    *) echo "usage: $0 [--arm64] [--wasm] [--web]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -28,20 +40,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   fc-cache -f >/dev/null 2>&1 || true
 fi
 
-# --web: what the web page's build and its browser tests add: Debian's
-# Chromium, the font subsetter, Node.js, and the tests' npm packages (which
-# never download a browser). The WebAssembly toolchain comes with --wasm.
+# The browser tests' npm packages, which never download a browser. npm is a
+# package of its own in Debian; other builds of Node.js bring theirs.
 if [[ " $* " == *" --web "* ]]; then
-  web=(chromium python3-fonttools python3-brotli librsvg2-bin nodejs)
-  command -v npm >/dev/null || web+=(npm)
-  missing=()
-  for p in "${web[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
+  if ! command -v npm >/dev/null; then
     SUDO=; [ "$(id -u)" -eq 0 ] || SUDO=sudo
     $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm
   fi
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$(dirname "$0")/../tests/web" --no-audit --no-fund --silent
 fi

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "converter_command.h"
+
 extern char** environ;
 
 namespace mevrano::cli::testing {
@@ -57,7 +59,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 pid_t StartConverter(const std::vector<std::string>& arguments,
                      const std::vector<std::string>& environment, ChildDescriptors descriptors) {
-    std::vector<std::string> argv{MEVRANO_CONVERT_PROGRAM};
+    std::vector<std::string> argv{MEVRANO_CONVERT_COMMAND};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env = MergedEnvironment(environment);
     const std::vector<char*> argp = Pointers(argv), envp = Pointers(env);
