@@ -32,7 +32,7 @@ export async function serve() {
   return {
     url,
     stop: () => new Promise((resolve) => {
-      if (server.exitCode !== null) return resolve();
+      if (server.exitCode !== null || server.signalCode !== null) return resolve();
       server.once('exit', resolve);
       server.kill();
     }),

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page at a phone's and a desktop's width, light and dark: nothing wider
+// than the screen, touch-sized targets on the phone, the grid beside the
+// converter on the desktop. The screenshots are kept as artefacts.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { artefacts, desktop, launch, openPage, phone, serve } from './page_harness.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+  mkdirSync(artefacts, { recursive: true });
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// Every control a finger has to hit, as [name, width, height].
+const targets = (page) => page.$$eval('button, input, select, a, [role="option"]', (all) =>
+  all.filter((e) => e.getClientRects().length > 0).map((e) => {
+    const box = e.getBoundingClientRect();
+    return [e.id || e.textContent, Math.round(box.width), Math.round(box.height)];
+  }));
+
+for (const [width, size] of [['phone', phone], ['desktop', desktop]]) {
+  for (const scheme of ['light', 'dark']) {
+    test(`${width} width, ${scheme}`, async () => {
+      const { page, errors } = await openPage(browser, server.url, { scheme, size });
+      await page.evaluate(() => document.fonts.ready);
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+        'wider than the screen');
+      const background = await page.$eval('body', (body) => getComputedStyle(body).backgroundColor);
+      const [r, g, b] = background.match(/\d+/g).map(Number);
+      assert.equal(r + g + b > 3 * 128, scheme === 'light', `background ${background}`);
+      const grid = await page.$eval('#grid', (e) => e.getBoundingClientRect().toJSON());
+      const converter = await page.$eval('.converter', (e) => e.getBoundingClientRect().toJSON());
+      if (width === 'phone') {
+        for (const [name, w, h] of await targets(page))
+          assert.ok(w >= 44 && h >= 44, `${name} is ${w}×${h}`);
+        assert.ok(grid.top >= converter.bottom, 'the grid comes after the converter');
+      } else {
+        assert.ok(grid.right <= converter.left, 'the grid stands left of the converter');
+      }
+      await page.screenshot({ path: path.join(artefacts, `web-${width}-${scheme}.png`), fullPage: true });
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+}
