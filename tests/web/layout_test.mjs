@@ -49,6 +49,9 @@ for (const [width, size] of [['phone', phone], ['desktop', desktop]]) {
       } else {
         assert.ok(grid.right <= converter.left, 'the grid stands left of the converter');
       }
+      // The picture shows a conversion, opened from the phrase box.
+      await page.type('#phrase', '3평 m²');
+      await page.keyboard.press('Enter');
       await page.screenshot({ path: path.join(artefacts, `web-${width}-${scheme}.png`), fullPage: true });
       assert.deepEqual(errors, []);
       await page.close();

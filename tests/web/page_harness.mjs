@@ -18,7 +18,7 @@ export const site = process.env.MEVRANO_WEB_SITE ?? path.join(root, 'build-web/s
 export const artefacts = process.env.MEVRANO_WEB_ARTEFACTS ?? path.join(root, 'build-web/artefacts');
 const converter = process.env.MEVRANO_CONVERT ?? path.join(root, 'build/cli/mevrano-convert');
 
-export const phone = { width: 390, height: 844 };
+export const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
 export const desktop = { width: 1024, height: 800 };
 
 // The folder on a free port of our own; stop() cuts the network.
