@@ -11,10 +11,11 @@ serve=true
 
 bash tools/setup.sh --wasm --web >/dev/null
 
-# The core and the page's binding as WebAssembly, beside the converter's
-# build. Debian's Emscripten finds its Node.js modules (acorn) there also
-# when another Node.js is first on PATH.
-wasm=${MEVRANO_WASM_BUILD:-build-wasm}
+# The core and the page's binding as WebAssembly, in a build of its own:
+# optimised for size and speed, without the tests and debugging information
+# of the converter's build. Debian's Emscripten finds its Node.js modules
+# (acorn) there also when another Node.js is first on PATH.
+wasm=${MEVRANO_WASM_BUILD:-build-web/wasm}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 if [ ! -f "$wasm/CMakeCache.txt" ]; then
   emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-fexceptions \
