@@ -169,6 +169,7 @@
   }
 
   function phraseKey(event) {
+    if (event.isComposing) return; // the keys belong to the input method
     const count = shown.length;
     if (event.key === 'ArrowDown' && count > 0) pointAt((active + 1) % count);
     else if (event.key === 'ArrowUp' && count > 0) pointAt((active - 1 + count) % count);
@@ -186,7 +187,7 @@
         if (convert()) focusInput();
       });
     input.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter') return;
+      if (event.key !== 'Enter' || event.isComposing) return;
       event.preventDefault();
       enter();
     });
@@ -200,6 +201,7 @@
     element('error-ok').addEventListener('click', () => dialog.close());
     phrase.addEventListener('input', readPhrase);
     phrase.addEventListener('keydown', phraseKey);
+    phrase.addEventListener('blur', () => listAnswers([]));
     window.addEventListener('languagechange', () => { marks = browserMarks(); });
   }
 
