@@ -5,8 +5,8 @@
 // for the same category, units and value: the result, or the error box's
 // text where the converter prints "error: " and that text.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, openPage, referenceAnswer, serve } from './page_harness.mjs';
+import { test } from 'node:test';
+import { openPage, referenceAnswer, sharedBrowser } from './page_harness.mjs';
 
 // [category code, from index, to index, value as typed]
 const pointCases = [
@@ -41,18 +41,7 @@ const commaCases = [
   [2, 0, 1, 'x,1'],
 ];
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = sharedBrowser();
 
 // Category button, both units, the value, Enter: what the output box or
 // the error box then shows, in the converter's words.
@@ -76,7 +65,7 @@ for (const [name, locale, cases, comma] of [
   ['comma', 'de-DE', commaCases, true],
 ]) {
   test(`conversions typed in a ${name} locale equal the converter's`, async () => {
-    const { page, errors } = await openPage(browser, server.url, { locale });
+    const { page, errors } = await openPage(shared.browser, shared.server.url, { locale });
     for (const row of cases) {
       const expected = referenceAnswer(...row, { comma });
       assert.equal(await typeIn(page, row), expected, `row ${JSON.stringify(row)}`);

@@ -3,25 +3,16 @@
 
 // The page at a phone's and a desktop's width, light and dark: nothing wider
 // than the screen, touch-sized targets on the phone, the grid beside the
-// converter on the desktop. The screenshots are kept as artefacts.
+// converter on the desktop. The screenshots are kept as artefacts. And the
+// browser finds it installable.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { artefacts, desktop, launch, openPage, phone, serve } from './page_harness.mjs';
+import { test } from 'node:test';
+import { artefacts, desktop, openPage, phone, sharedBrowser } from './page_harness.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-  mkdirSync(artefacts, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = sharedBrowser();
+mkdirSync(artefacts, { recursive: true });
 
 // Every control a finger has to hit, as [name, width, height].
 const targets = (page) => page.$$eval('button, input, select, a, [role="option"]', (all) =>
@@ -33,7 +24,7 @@ const targets = (page) => page.$$eval('button, input, select, a, [role="option"]
 for (const [width, size] of [['phone', phone], ['desktop', desktop]]) {
   for (const scheme of ['light', 'dark']) {
     test(`${width} width, ${scheme}`, async () => {
-      const { page, errors } = await openPage(browser, server.url, { scheme, size });
+      const { page, errors } = await openPage(shared.browser, shared.server.url, { scheme, size });
       await page.evaluate(() => document.fonts.ready);
       assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
         'wider than the screen');
@@ -58,3 +49,13 @@ for (const [width, size] of [['phone', phone], ['desktop', desktop]]) {
     });
   }
 }
+
+test('the browser finds the page installable', async () => {
+  const { page, errors } = await openPage(shared.browser, shared.server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const session = await page.createCDPSession();
+  assert.deepEqual((await session.send('Page.getAppManifest')).errors, []);
+  assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mevrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// After the first visit the page opens and converts with the network cut
-// (the server gone and the browser offline); the browser can install it.
+// After the first visit the page opens and converts with the network cut:
+// the server gone and the browser offline.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { launch, openPage, referenceAnswer, serve } from './page_harness.mjs';
@@ -32,24 +32,6 @@ test('the page opens and converts offline after the first visit', async () => {
     }));
     // So did the help.
     assert.equal(await page.evaluate(async () => (await fetch('help.html')).status), 200);
-    assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-    await server.stop();
-  }
-});
-
-test('the browser finds the page installable', async () => {
-  const server = await serve();
-  const browser = await launch();
-  try {
-    const { page, errors } = await openPage(browser, server.url);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    const session = await page.createCDPSession();
-    const manifest = await session.send('Page.getAppManifest');
-    assert.deepEqual(manifest.errors, []);
-    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, []);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

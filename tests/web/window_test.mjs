@@ -4,31 +4,22 @@
 // The page behaves as the window: its controls and names, the category
 // buttons, the unit lists, the keyboard, the error box and the phrase box.
 import assert from 'node:assert/strict';
-import { after, before, beforeEach, afterEach, test } from 'node:test';
+import { afterEach, beforeEach, test } from 'node:test';
 import {
-  launch, openPage, referenceAnswer, referenceList, referencePhrase, referencePhraseError, serve,
+  openPage, referenceAnswer, referenceList, referencePhrase, referencePhraseError, sharedBrowser,
 } from './page_harness.mjs';
 
 // The window's grid order: the codes', with 24 and 25 in each other's places.
 const gridOrder = [...Array(39).keys()].map((i) => i + 1);
 [gridOrder[23], gridOrder[24]] = [25, 24];
 
-let server;
-let browser;
+const shared = sharedBrowser();
 let page;
 let errors;
 let requests;
 
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
 beforeEach(async () => {
-  ({ page, errors } = await openPage(browser, server.url));
+  ({ page, errors } = await openPage(shared.browser, shared.server.url));
   // Once loaded, the page asks the network for nothing.
   requests = [];
   page.on('request', (request) => requests.push(request.url()));
