@@ -14,6 +14,10 @@ const pointCases = [
   [1, 0, 4, '123456789'], // to the scientific form
   [1, 4, 0, '0.00001234'],
   [1, 0, 4, '1e-4940'], // below the smallest subnormal
+  [1, 0, 4, '1e-4925'], // a subnormal result
+  [1, 4, 4, '0.00012345675'], // rounding to seven digits
+  [1, 4, 4, '9999999.5'],
+  [1, 4, 4, '0.1000000000000000000000000000001'],
   [1, 4, 0, '1e4930'], // overflow
   [1, 0, 4, '-0'],
   [1, 0, 4, ' 1'],
@@ -27,6 +31,7 @@ const pointCases = [
   [10, 1, 2, '1'], // energy
   [15, 0, 1, '100'], // Celsius to Fahrenheit, by formula
   [15, 1, 2, '-500'],
+  [15, 0, 2, '-273.15'],
   [15, 3, 0, '1e4932'],
   [24, 0, 1, '2'],
   [25, 0, 1, '2'],
@@ -44,8 +49,10 @@ const commaCases = [
 const shared = sharedBrowser();
 
 // Category button, both units, the value, Enter: what the output box or
-// the error box then shows, in the converter's words.
+// the error box then shows, in the converter's words. The box starts empty,
+// or the last row's value would be converted (and fail) on each choice.
 async function typeIn(page, [code, from, to, value]) {
+  await page.$eval('#input', (box) => { box.value = ''; });
   await page.click(`#grid button[data-code="${code}"]`);
   await page.select('#from', await page.$eval('#from', (list, i) => list.options[i].value, from));
   await page.select('#to', await page.$eval('#to', (list, i) => list.options[i].value, to));
