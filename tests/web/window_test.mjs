@@ -170,3 +170,22 @@ test('a text that is no phrase says why, as the converter does', async () => {
   for (let i = 0; i < 6; ++i) await page.keyboard.press('Backspace');
   assert.equal(await text('phrase-hint'), '');
 });
+
+test('the page\'s policy refuses inline script and other sites', async () => {
+  const refused = await page.evaluate(async () => {
+    const seen = [];
+    document.addEventListener('securitypolicyviolation', (event) => seen.push(event.violatedDirective));
+    const script = document.createElement('script');
+    script.textContent = 'window.inlineRan = true;';
+    document.body.append(script);
+    const image = new Image();
+    image.src = 'https://example.invalid/x.png';
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    return { inline: window.inlineRan === true, seen: [...new Set(seen)].sort() };
+  });
+  assert.deepEqual(refused, { inline: false, seen: ['img-src', 'script-src-elem'] });
+  // The refusals are reported on the console; nothing else is.
+  assert.ok(errors.every((e) => e.includes('Content Security Policy')), errors.join('\n'));
+  errors.length = 0;
+  requests.length = 0;
+});
