@@ -184,8 +184,9 @@ test('the page\'s policy refuses inline script and other sites', async () => {
     return { inline: window.inlineRan === true, seen: [...new Set(seen)].sort() };
   });
   assert.deepEqual(refused, { inline: false, seen: ['img-src', 'script-src-elem'] });
-  // The refusals are reported on the console; nothing else is.
-  assert.ok(errors.every((e) => e.includes('Content Security Policy')), errors.join('\n'));
+  // The refusals are reported on the console and the image as failed;
+  // nothing else is.
+  assert.ok(errors.every((e) => /Content Security Policy|example\.invalid/.test(e)), errors.join('\n'));
   errors.length = 0;
   requests.length = 0;
 });
