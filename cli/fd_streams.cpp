@@ -16,8 +16,18 @@ namespace {
 // the system.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+// Under Node, WebAssembly's descriptors are blocking and cannot be polled:
+// any read may wait, and there is nothing to wait on before retrying.
+constexpr bool kCanPoll =
+#ifdef __EMSCRIPTEN__
+    false;
+#else
+    true;
+#endif
+
 // A descriptor someone left non-blocking is waited on as a blocking one.
 void WaitUntilReady(int fd, short events) {
+    if (!kCanPoll) return;
     pollfd ready{fd, events, 0};
     ::poll(&ready, 1, -1);
 }
@@ -60,6 +70,7 @@ FdInputBuffer::FdInputBuffer(int fd, std::ostream& beforeBlocking)
 }
 
 bool FdInputBuffer::ReadWouldBlock() const {
+    if (!kCanPoll) return true;
     pollfd input{fd_, POLLIN, 0};
     return ::poll(&input, 1, 0) == 0;
 }

@@ -8,7 +8,7 @@
 namespace mevrano {
 
 void RaiseForNonFinite(Extended result) {
-    throw ArithmeticError(std::isnan(result) ? ArithmeticError::Kind::InvalidOperation
+    throw ArithmeticError(IsNan(result) ? ArithmeticError::Kind::InvalidOperation
                                              : ArithmeticError::Kind::Overflow);
 }
 

@@ -21,7 +21,7 @@ namespace mevrano {
 [[noreturn]] void RaiseForZeroDivisor(Extended dividend);
 
 inline Extended Checked(Extended result) {
-    if (!std::isfinite(result)) [[unlikely]]
+    if (!IsFinite(result)) [[unlikely]]
         RaiseForNonFinite(result);
     return result;
 }

@@ -15,8 +15,10 @@ namespace {
 
 // The formulas multiply by the extended values nearest to 1/5 and 1/9 in
 // place of dividing.
-const Extended kFifth = std::ldexp(static_cast<Extended>(UINT64_C(0xCCCCCCCCCCCCCCCD)), -3 - 63);
-const Extended kNinth = std::ldexp(static_cast<Extended>(UINT64_C(0xE38E38E38E38E38E)), -4 - 63);
+// Divisions by powers of two, exact, so both are constants of the program.
+constexpr Extended kTwoTo63 = static_cast<Extended>(UINT64_C(1) << 63);
+constexpr Extended kFifth = static_cast<Extended>(UINT64_C(0xCCCCCCCCCCCCCCCD)) / kTwoTo63 / 8;
+constexpr Extended kNinth = static_cast<Extended>(UINT64_C(0xE38E38E38E38E38E)) / kTwoTo63 / 16;
 
 Extended CelsiusToFahrenheit(Extended c) { return Add(Mul(Mul(c, 9), kFifth), 32); }
 Extended FahrenheitToCelsius(Extended f) { return Mul(Mul(Sub(f, 32), 5), kNinth); }

@@ -3,9 +3,6 @@
 
 #include "core/decimal_image.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
 
 #include "core/powers_of_ten.h"
 
@@ -94,19 +91,6 @@ EighteenDigits FastEighteenDigits(ExtendedFields fields) {
         return {scaled.whole + (up ? 1 : 0), kImageDigits - k};
     }
     return ExactEighteenDigits(FromFields(fields));
-}
-
-EighteenDigits ExactEighteenDigits(Extended value) {
-    // "d.ddddddddddddddddde±x"
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::scientific, kImageDigits - 1);
-    std::uint64_t digits = buffer[0] - '0';
-    for (int i = 0; i < kImageDigits - 1; ++i) digits = digits * 10 + (buffer[2 + i] - '0');
-    const char* exponentText = buffer.data() + 2 + (kImageDigits - 1) + 1;
-    int exponent = 0;
-    std::from_chars(exponentText + (*exponentText == '+' ? 1 : 0), result.ptr, exponent);
-    return {digits, exponent + 1};
 }
 
 }  // namespace mevrano

@@ -25,8 +25,9 @@ EighteenDigits FastEighteenDigits(Extended value);
 // The same for a value already taken apart into its fields.
 EighteenDigits FastEighteenDigits(ExtendedFields fields);
 
-// The same digits through the C++ library's exact conversion: slower, and
-// the reference the fast path is checked against.
+// The same digits by an exact conversion: the C++ library's where Extended
+// is the x87's, our own big-integer arithmetic elsewhere. Slower, and the
+// reference the fast path is checked against.
 EighteenDigits ExactEighteenDigits(Extended value);
 
 }  // namespace mevrano

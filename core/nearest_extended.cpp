@@ -3,16 +3,8 @@
 
 #include "core/nearest_extended.h"
 
-#include <fpu_control.h>
-#include <locale.h>
-
 #include <array>
 #include <bit>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "core/powers_of_ten.h"
 
@@ -27,11 +19,11 @@ constexpr long kVanishingPower = -(kLargestFinitePower + 4951 + 2);
 // ---- the classic exact path ------------------------------------------------
 //
 // An integer below 2^64 is exact in extended, and so is 10^k up to 10^27:
-// 10^k = 2^k·5^k and 5^27 < 2^64 < 5^28. The x87 unit rounds each operation
-// once, to nearest, to the precision its control word sets; glibc sets 64
-// bits (X87RoundsToNearestExtended checks it), and the registers carry the
-// same 15-bit exponent as the stored format, so no second rounding happens
-// on the way to memory. One multiply or divide of two exact operands is
+// 10^k = 2^k·5^k and 5^27 < 2^64 < 5^28. Extended arithmetic rounds each
+// operation once, to nearest, to 64 bits (RoundsToNearestExtended checks
+// the x87's control word), and the x87's registers carry the same 15-bit
+// exponent as the stored format, so no second rounding happens on the way
+// to memory. One multiply or divide of two exact operands is
 // therefore the correctly rounded product or quotient. A product past the
 // largest finite value rounds to infinity, as the exact reading has it; a
 // quotient of a whole number by at most 10^27 stays far from the subnormals.
@@ -108,57 +100,24 @@ std::optional<Extended> ScaledByTable(Extended integer, long power) {
     // unbounded: past the top it is an overflow, at the bottom the rounding
     // to a subnormal differs, so that goes the exact way.
     const int biased = exponent + 63 + ExtendedFields::kBias;
-    if (biased >= ExtendedFields::kInfinityExponent) return HUGE_VALL;
+    if (biased >= ExtendedFields::kInfinityExponent) return kInfinity;
     if (biased < 1) return std::nullopt;
     return FromFields({significand, biased, false});
-}
-
-// ---- the exact way -----------------------------------------------------------
-
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return c;
-}
-
-// "12345e-7": every digit of the integer, then the power.
-std::string DecimalText(Extended integer, long power) {
-    std::array<char, kLargestFinitePower + 32> text;
-    char* end;
-    if (integer < 0x1p64L) {
-        end = std::to_chars(text.data(), text.data() + text.size(), static_cast<std::uint64_t>(integer)).ptr;
-    } else {
-        // Printing an integer with no decimals is exact, and no locale
-        // setting enters it.
-        end = text.data() + std::snprintf(text.data(), text.size(), "%.0Lf", integer);
-    }
-    *end++ = 'e';
-    end = std::to_chars(end, text.data() + text.size(), power).ptr;
-    return std::string(text.data(), end);
 }
 
 }  // namespace
 
 std::optional<Extended> FastNearestExtended(Extended integer, long power) {
-    if (power > kLargestFinitePower) return HUGE_VALL;
-    if (power < kVanishingPower) return 0.0L;
+    if (power > kLargestFinitePower) return kInfinity;
+    if (power < kVanishingPower) return Extended(0);
     if (power >= -kLargestExactPower && power <= kLargestExactPower)
         return ScaledExactly(integer, static_cast<int>(power));
     return ScaledByTable(integer, power);
 }
 
-Extended ExactNearestExtended(Extended integer, long power) {
-    return strtold_l(DecimalText(integer, power).c_str(), nullptr, CLocale());
-}
-
 Extended NearestExtended(Extended integer, long power) {
     if (const std::optional<Extended> fast = FastNearestExtended(integer, power)) return *fast;
     return ExactNearestExtended(integer, power);
-}
-
-bool X87RoundsToNearestExtended() {
-    fpu_control_t word;
-    _FPU_GETCW(word);
-    return (word & _FPU_EXTENDED) == _FPU_EXTENDED && (word & _FPU_RC_ZERO) == _FPU_RC_NEAREST;
 }
 
 }  // namespace mevrano

@@ -24,14 +24,16 @@ Extended NearestExtended(Extended integer, long power);
 // range.
 std::optional<Extended> FastNearestExtended(Extended integer, long power);
 
-// The same value through strtold_l in the C locale, on the exact decimal
-// text of integer·10^power: slower, and the reference the fast paths are
-// checked against.
+// The same value by an exact reading: strtold_l in the C locale on the
+// exact decimal text of integer·10^power where Extended is the x87's, our
+// own big-integer arithmetic elsewhere. Slower, and the reference the fast
+// paths are checked against.
 Extended ExactNearestExtended(Extended integer, long power);
 
-// Whether the x87 unit rounds every operation to nearest and to the full
-// 64-bit significand, as glibc sets it at start-up on x86-64. The fast
-// paths rely on it, and so does all the program's arithmetic.
-bool X87RoundsToNearestExtended();
+// Whether extended arithmetic rounds every operation to nearest and to the
+// full 64-bit significand: on the x87, as glibc sets its control word at
+// start-up on x86-64. The fast paths rely on it, and so does all the
+// program's arithmetic.
+bool RoundsToNearestExtended();
 
 }  // namespace mevrano

@@ -14,6 +14,7 @@ char MarkOrDefault(const char* setting, char fallback) {
     return setting[0];
 }
 
+#ifndef __EMSCRIPTEN__  // Node's C library has no locales: number_marks_node.cpp
 NumberMarks LoadNumberMarks() {
     NumberMarks marks;
     const locale_t machine = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
@@ -23,5 +24,6 @@ NumberMarks LoadNumberMarks() {
     freelocale(machine);
     return marks;
 }
+#endif
 
 }  // namespace mevrano

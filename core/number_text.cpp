@@ -103,12 +103,12 @@ bool Read(std::string_view text, char decimalMark, Extended& result) {
     if (!Scan(text, decimalMark, syntax)) return false;
 
     Extended value = IntegerOfDigits(syntax);
-    if (!std::isfinite(value)) return false;
+    if (!IsFinite(value)) return false;
     // Zero stays zero whatever the exponent: 0e4999 is a number.
     if (value != 0) {
         const long power = long{syntax.exponent} - static_cast<long>(syntax.fractionDigits.size());
         value = Nearest(value, power);
-        if (!std::isfinite(value)) return false;
+        if (!IsFinite(value)) return false;
     }
     result = syntax.negative ? -value : value;
     return true;

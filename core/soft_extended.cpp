@@ -4,7 +4,9 @@
 #include "core/soft_extended.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <ostream>
 
 namespace mevrano {
 namespace {
@@ -57,6 +59,13 @@ SoftExtended::operator long double() const {
             std::ldexp(static_cast<long double>(significand_), exponent - soft_extended::kBias - 63);
         return Negative() ? -magnitude : magnitude;
     }
+}
+
+std::ostream& operator<<(std::ostream& out, SoftExtended x) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%.21Lg [%04x:%016llx]", static_cast<long double>(x), x.SignAndExponent(),
+                  static_cast<unsigned long long>(x.Significand()));
+    return out << text;
 }
 
 }  // namespace mevrano

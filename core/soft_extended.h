@@ -11,6 +11,7 @@
 #pragma once
 
 #include <compare>
+#include <iosfwd>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -90,6 +91,24 @@ public:
         return Packed(soft_extended::Scale(Unpacked(), power));
     }
 
+    // The neighbouring value toward `to`: one unit in the last place, across
+    // the subnormals and into infinity as the encodings run.
+    constexpr SoftExtended NextToward(SoftExtended to) const {
+        if (IsNan() || to.IsNan()) return Packed(soft_extended::PropagateNan(Unpacked(), to.Unpacked()));
+        if (*this == to) return to;
+        if (IsZero()) return FromBits(1, to.Negative() ? 0x8000 : 0);
+        // Magnitudes in order: subnormals, then each exponent's significands.
+        const int exponent = BiasedExponent();
+        soft_extended::Uint128 ordinal =
+            (exponent == 0 ? 0 : static_cast<soft_extended::Uint128>(exponent - 1) << 63) + significand_;
+        const bool away = (*this < to) != Negative();
+        ordinal = away ? ordinal + 1 : ordinal - 1;
+        const int next = ordinal < soft_extended::kTopBit ? 0 : static_cast<int>(ordinal >> 63);
+        const auto significand = static_cast<std::uint64_t>(
+            next == 0 ? ordinal : ordinal - (static_cast<soft_extended::Uint128>(next - 1) << 63));
+        return FromBits(significand, static_cast<std::uint16_t>(next | (signAndExponent_ & 0x8000)));
+    }
+
     static constexpr SoftExtended Infinity(bool negative = false) {
         return FromBits(std::uint64_t{1} << 63, negative ? 0xFFFF : 0x7FFF);
     }
@@ -130,6 +149,9 @@ private:
 };
 
 static_assert(std::is_trivially_copyable_v<SoftExtended>);
+
+// For messages and test output: the value to 21 significant digits and its fields.
+std::ostream& operator<<(std::ostream& out, SoftExtended x);
 
 }  // namespace mevrano
 

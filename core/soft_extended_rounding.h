@@ -91,9 +91,9 @@ constexpr Bits RoundAndPack(bool negative, int exponent, Uint128 bits) {
 // The x87 passes a NaN operand on, made quiet: a quiet one before a
 // signalling one, else the larger significand, on a tie the positive one.
 constexpr Bits PropagateNan(Bits a, Bits b) {
-    const std::uint64_t quiet = std::uint64_t{1} << 62;
+    constexpr std::uint64_t quiet = std::uint64_t{1} << 62;
     const auto isNan = [](Bits x) { return (x.signAndExponent & 0x7FFF) == kMaxExponent && (x.significand << 1) != 0; };
-    const auto quieted = [quiet](Bits x) { return Bits{x.significand | quiet, x.signAndExponent}; };
+    const auto quieted = [](Bits x) { return Bits{x.significand | quiet, x.signAndExponent}; };
     if (!isNan(a)) return quieted(b);
     if (!isNan(b)) return quieted(a);
     const bool quietA = (a.significand & quiet) != 0, quietB = (b.significand & quiet) != 0;

@@ -117,7 +117,7 @@ TEST(Catalogue, FactorsArePositiveWithABaseUnit) {
             EXPECT_GT(factor, 0) << where;
             EXPECT_EQ(factor, StoredFactor(category, i).ToExtended()) << where;
             const Extended decimal = std::strtold(std::string(row.factor).c_str(), nullptr);
-            EXPECT_LE(std::fabs(factor - decimal), std::ldexp(decimal, -40)) << where;
+            EXPECT_LE(Abs(factor - decimal), ScaleByPowerOfTwo(decimal, -40)) << where;
             hasBase = hasBase || factor == 1;
         }
         EXPECT_TRUE(hasBase) << category.caption << " has no unit of factor 1";

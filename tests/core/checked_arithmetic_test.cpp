@@ -67,9 +67,9 @@ TEST(CheckedArithmetic, UnderflowIsSilent) {
     const Extended minNormal = Limits::min();
     const Extended tiny = Limits::denorm_min();
     const QuietCase kCases[] = {
-        {"min normal / 2", Div, minNormal, 2, std::ldexp(minNormal, -1)},
-        {"min normal * 0.5", Mul, minNormal, 0.5L, std::ldexp(minNormal, -1)},
-        {"min normal - 3/4 min normal", Sub, minNormal, minNormal * 0.75L, std::ldexp(minNormal, -2)},
+        {"min normal / 2", Div, minNormal, 2, ScaleByPowerOfTwo(minNormal, -1)},
+        {"min normal * 0.5", Mul, minNormal, 0.5L, ScaleByPowerOfTwo(minNormal, -1)},
+        {"min normal - 3/4 min normal", Sub, minNormal, minNormal * 0.75L, ScaleByPowerOfTwo(minNormal, -2)},
         {"smallest subnormal * 3", Mul, tiny, 3, 3 * tiny},
         {"smallest subnormal / 2, a tie to zero", Div, tiny, 2, 0},
         {"smallest subnormal + smallest subnormal", Add, tiny, tiny, 2 * tiny},
@@ -80,7 +80,7 @@ TEST(CheckedArithmetic, UnderflowIsSilent) {
         ASSERT_NO_THROW(result = c.operation(c.a, c.b)) << c.name;
         EXPECT_EQ(result, c.expected) << c.name;
         if (c.expected != 0) {
-            EXPECT_EQ(std::fpclassify(result), FP_SUBNORMAL) << c.name;
+            EXPECT_TRUE(result != 0 && FieldsOf(result).biasedExponent == 0) << c.name << ": subnormal";
         }
     }
 }

@@ -27,15 +27,15 @@ constexpr int kLowestExponent = -16382, kHighestExponent = 16383;  // normal 2^x
 
 // An extended value from its significand (leading bit set) and 2^x.
 Extended FromFields(std::uint64_t significand, int x) {
-    return std::ldexp(static_cast<Extended>(significand), x - 63);
+    return ScaleByPowerOfTwo(static_cast<Extended>(significand), x - 63);
 }
 
 // Compares both paths, reporting at most a few differences in full.
 class Agreement {
 public:
     void Check(Extended value) {
-        const EighteenDigits fast = FastEighteenDigits(std::fabs(value));
-        const EighteenDigits exact = ExactEighteenDigits(std::fabs(value));
+        const EighteenDigits fast = FastEighteenDigits(Abs(value));
+        const EighteenDigits exact = ExactEighteenDigits(Abs(value));
         ++checked_;
         if (fast.digits == exact.digits && fast.exponent == exact.exponent) return;
         if (++differences_ <= 10)
@@ -54,8 +54,8 @@ TEST(EighteenDigits, AgreeOnEveryPowerOfTwoAndItsNeighbours) {
     for (int x = kLowestExponent; x <= kHighestExponent; ++x) {
         const Extended power = FromFields(UINT64_C(1) << 63, x);
         agreement.Check(power);
-        agreement.Check(std::nextafter(power, Limits::infinity()));
-        if (x > kLowestExponent) agreement.Check(std::nextafter(power, Extended{0}));
+        agreement.Check(NextAfter(power, Limits::infinity()));
+        if (x > kLowestExponent) agreement.Check(NextAfter(power, Extended{0}));
     }
 }
 
@@ -64,16 +64,16 @@ TEST(EighteenDigits, AgreeOnEveryPowerOfTenAndItsNeighbours) {
     Agreement agreement;
     for (int k = -4931; k <= 4932; ++k) {
         const Extended power = std::strtold(("1e" + std::to_string(k)).c_str(), nullptr);
-        for (const Extended value : {power, std::nextafter(power, Extended{0}),
-                                     std::nextafter(power, Limits::infinity())})
-            if (std::isnormal(value)) agreement.Check(value);
+        for (const Extended value : {power, NextAfter(power, Extended{0}),
+                                     NextAfter(power, Limits::infinity())})
+            if (IsFinite(value) && FieldsOf(value).biasedExponent != 0) agreement.Check(value);
     }
 }
 
 TEST(EighteenDigits, AgreeAtTheEndsOfTheRange) {
     Agreement agreement;
-    for (const Extended value : {Limits::max(), std::nextafter(Limits::max(), Extended{0}), Limits::min(),
-                                 std::nextafter(Limits::min(), Limits::infinity()), Extended{1}, Extended{10}})
+    for (const Extended value : {Limits::max(), NextAfter(Limits::max(), Extended{0}), Limits::min(),
+                                 NextAfter(Limits::min(), Limits::infinity()), Extended{1}, Extended{10}})
         agreement.Check(value);
 }
 
@@ -89,7 +89,7 @@ TEST(EighteenDigits, AgreeOnExactHalves) {
         // n + 1/2 and n/2^j: short exact binary fractions with decimal halves.
         const std::uint64_t n = random() % UINT64_C(10000000);
         agreement.Check(static_cast<Extended>(n) + 0.5L);
-        agreement.Check(std::ldexp(static_cast<Extended>(random() | 1), -static_cast<int>(random() % 200)));
+        agreement.Check(ScaleByPowerOfTwo(static_cast<Extended>(random() | 1), -static_cast<int>(random() % 200)));
     }
 }
 
@@ -109,7 +109,7 @@ TEST(EighteenDigits, AgreeOnRandomValues) {
         if (i % 2 == 0) {
             agreement.Check(FromFields(random() | (UINT64_C(1) << 63), anyExponent(random)));
         } else {
-            const Extended magnitude = std::pow(10.0L, static_cast<Extended>(everydayMagnitude(random)));
+            const Extended magnitude = std::pow(10.0L, static_cast<long double>(everydayMagnitude(random)));
             agreement.Check(magnitude);
         }
     }

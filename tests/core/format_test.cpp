@@ -93,7 +93,7 @@ TEST(FormatResult, TextInvariantsAcrossTheRange) {
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t bits = next();
         const int exponent = static_cast<int>(next() % 32800) - 16445;
-        Extended value = std::ldexp(static_cast<Extended>(bits >> 1), exponent - 63);
+        Extended value = ScaleByPowerOfTwo(static_cast<Extended>(bits >> 1), exponent - 63);
         if (bits & 1) value = -value;
         const std::string text = FormatResult(value, kPointMarks);
         const std::string row = text + " from " + std::to_string(static_cast<double>(value));

@@ -48,7 +48,8 @@ bool SameValue(std::optional<Extended> a, std::optional<Extended> b) {
 std::string Shown(std::optional<Extended> value) {
     if (!value) return "not a number";
     char text[64];
-    std::snprintf(text, sizeof text, "%La (%.21Lg)", *value, *value);
+    const auto shown = static_cast<long double>(*value);
+    std::snprintf(text, sizeof text, "%La (%.21Lg)", shown, shown);
     return text;
 }
 
@@ -83,14 +84,14 @@ std::optional<Extended> Expected(const NumberParts& parts) {
     } else {
         Extended accumulated = 0;
         for (char digit : parts.integerDigits + parts.fractionDigits) accumulated = accumulated * 10 + (digit - '0');
-        if (std::isinf(accumulated)) return std::nullopt;
+        if (IsInf(accumulated)) return std::nullopt;
         std::vector<char> digits(5000);
-        std::snprintf(digits.data(), digits.size(), "%.0Lf", accumulated);
+        std::snprintf(digits.data(), digits.size(), "%.0Lf", static_cast<long double>(accumulated));
         const long power = long{parts.exponent} - static_cast<long>(parts.fractionDigits.size());
         value = StrtoldInCLocale(std::string(digits.data()) + "e" + std::to_string(power));
         if (parts.negative) value = -value;
     }
-    if (std::isinf(value)) return std::nullopt;
+    if (IsInf(value)) return std::nullopt;
     return value;
 }
 
@@ -131,7 +132,7 @@ NumberParts PartsOf(const std::string& text) {
     return parts;
 }
 
-TEST(NearestExtended, X87RoundsToNearestExtended) { EXPECT_TRUE(X87RoundsToNearestExtended()); }
+TEST(NearestExtended, RoundsToNearestExtended) { EXPECT_TRUE(RoundsToNearestExtended()); }
 
 TEST(NearestExtended, ChosenTextsAgreeWithTheCLibrary) {
     const char* kTexts[] = {
@@ -282,7 +283,7 @@ private:
     // extended values, which the exact multiply must round to even.
     NumberParts ExactHalf() {
         const int j = Between(1, 27);
-        Extended fivePower = 1;
+        long double fivePower = 1;
         for (int i = 0; i < j; ++i) fivePower *= 5;
         const auto low = static_cast<std::uint64_t>(std::ceil(0x1p64L / fivePower));
         const auto high = static_cast<std::uint64_t>(std::min(0x1p65L / fivePower, 1e19L));

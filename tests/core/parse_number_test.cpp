@@ -225,8 +225,8 @@ TEST(ParseNumber, ScalingIsWithinOneUnitInTheLastPlace) {
         const Extended correct = std::strtold(text, nullptr);
         const Extended parsed = ParseNumber(text, kPointMarks);
         const bool withinOneUlp = parsed == correct ||
-                                  parsed == std::nextafter(correct, 0.0L) ||
-                                  parsed == std::nextafter(correct, HUGE_VALL);
+                                  parsed == NextAfter(correct, 0.0L) ||
+                                  parsed == NextAfter(correct, HUGE_VALL);
         EXPECT_TRUE(withinOneUlp) << text << ": parsed " << std::hexfloat << parsed
                                   << ", correctly rounded " << correct;
     }

@@ -80,13 +80,13 @@ TEST(SixByteReal, ZeroExponentByteReadsAsPositiveZero) {
     for (const Bytes& bytes : kZeroes) {
         const Extended value = SixByteReal{bytes}.ToExtended();
         EXPECT_EQ(value, 0.0L) << Hex(bytes);
-        EXPECT_FALSE(std::signbit(value)) << Hex(bytes);
+        EXPECT_FALSE(SignBit(value)) << Hex(bytes);
     }
 }
 
 TEST(SixByteReal, LargestMagnitudeIsExact) {
     const SixByteReal largest{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}};
-    EXPECT_EQ(largest.ToExtended(), std::ldexp(2.0L - std::ldexp(1.0L, -39), 126));
+    EXPECT_EQ(largest.ToExtended(), ScaleByPowerOfTwo(2.0L - ScaleByPowerOfTwo(1.0L, -39), 126));
     const SixByteReal negative{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
     EXPECT_EQ(negative.ToExtended(), -largest.ToExtended());
 }
