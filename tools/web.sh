@@ -18,7 +18,7 @@ bash tools/setup.sh --wasm --web >/dev/null
 wasm=${MEVRANO_WASM_BUILD:-build-web/wasm}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 if [ ! -f "$wasm/CMakeCache.txt" ]; then
-  emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-fexceptions \
+  emcmake cmake -S . -B "$wasm" -DCMAKE_BUILD_TYPE=Release \
     -DMEVRANO_BUILD_UI=OFF -DMEVRANO_BUILD_TESTS=OFF -DMEVRANO_BUILD_BENCH=OFF >/dev/null
 fi
 nice cmake --build "$wasm" --target mevrano-web -j2 >/dev/null
