@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One value from text to text: the program's path against the plainest
-// C library path that does the same arithmetic; the reader alone beside
-// strtold_l.
+// C library path that does the same arithmetic, and against the same path
+// with the software extended type; the reader alone beside strtold_l.
 //
 // MEVRANO_BENCH_ITERATIONS=N runs every benchmark exactly N times, once, for
 // counting instructions under callgrind (Ir of a function / N).
@@ -19,30 +19,23 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue.h"
-#include "core/conversion.h"
+#include "bench/pipeline_bench.h"
 #include "core/decimal_image.h"
-#include "core/number_text.h"
 
 namespace {
 
-constexpr const char* kInput = "1234.5678";
+using mevrano_bench::kCentimetre;
+using mevrano_bench::kInch;
+using mevrano_bench::kInput;
+using mevrano_bench::kLength;
 
 void IterationsAsAsked(benchmark::internal::Benchmark* benchmark) {
     if (const char* setting = std::getenv("MEVRANO_BENCH_ITERATIONS"))
         benchmark->Iterations(std::strtoll(setting, nullptr, 10));
 }
-constexpr int kLength = 1, kInch = 6, kCentimetre = 3;
-
-void ParseConvertFormat(benchmark::State& state) {
-    const mevrano::Category& length = mevrano::CategoryByCode(kLength);
-    for (auto _ : state) {
-        const mevrano::Extended value = mevrano::ParseNumber(kInput, {});
-        std::string text = mevrano::FormatResult(mevrano::Convert(length, kInch, kCentimetre, value), {});
-        benchmark::DoNotOptimize(text);
-    }
-}
-BENCHMARK(ParseConvertFormat)->Apply(IterationsAsAsked);
+// Beside ParseConvertFormat/SoftExtended (conversion_bench_soft.cpp), where
+// this build's Extended is the x87's.
+BENCHMARK(mevrano_bench::ParseConvertFormatOnce)->Name("ParseConvertFormat")->Apply(IterationsAsAsked);
 
 void ConvertTextOnly(benchmark::State& state) {
     const mevrano::Category& length = mevrano::CategoryByCode(kLength);
@@ -136,10 +129,10 @@ const std::vector<mevrano::Extended>& ImageSample() {
         std::vector<mevrano::Extended> values;
         for (int i = 0; i < 1024; ++i) {
             if (i % 4 == 3) {
-                values.push_back(std::ldexp(static_cast<mevrano::Extended>(random() | (UINT64_C(1) << 63)),
+                values.push_back(mevrano::ScaleByPowerOfTwo(static_cast<mevrano::Extended>(random() | (UINT64_C(1) << 63)),
                                             anyPowerOfTwo(random) - 63));
             } else {
-                values.push_back(std::pow(10.0L, static_cast<mevrano::Extended>(everyday(random))));
+                values.push_back(std::pow(10.0L, static_cast<long double>(everyday(random))));
             }
         }
         return values;
@@ -163,7 +156,7 @@ mevrano::EighteenDigits SnprintfEighteenDigits(mevrano::Extended value) {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     const locale_t previous = uselocale(c);
     std::array<char, 64> text;
-    std::snprintf(text.data(), text.size(), "%.17Le", std::fabs(value));
+    std::snprintf(text.data(), text.size(), "%.17Le", static_cast<long double>(mevrano::Abs(value)));
     uselocale(previous);
     std::uint64_t digits = text[0] - '0';
     for (int i = 2; i < 19; ++i) digits = digits * 10 + (text[i] - '0');

@@ -13,7 +13,7 @@ seconds=${1:?usage: fuzz/run_all.sh SECONDS [TARGET...]}
 shift
 cd "$(dirname "$0")/.."
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text_fuzz phrase_fuzz batch_reader_fuzz jump_macro_fuzz meminfo_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text_fuzz phrase_fuzz batch_reader_fuzz jump_macro_fuzz meminfo_fuzz soft_extended_fuzz)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMEVRANO_BUILD_FUZZ=ON -DMEVRANO_BUILD_UI=ON -DMEVRANO_BUILD_TESTS=OFF \
