@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Mevrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks that our own includes run one way: ui, cli, search -> core -> tables.
+# Checks that our own includes run one way: ui, cli, search, web -> core -> tables.
 # Each folder may include its own headers and those of the folders listed
 # after it; anything else is an arrow running back up.
 set -euo pipefail
@@ -12,6 +12,7 @@ declare -A allowed=(
   [cli]="cli core"
   [ui]="ui core"
   [search]="search core"
+  [web]="web core"
 )
 status=0
 for folder in "${!allowed[@]}"; do
@@ -28,5 +29,5 @@ done
 if grep -qE 'target_link_libraries\(mevrano_tables' tables/CMakeLists.txt; then
   echo "tables/CMakeLists.txt links mevrano_tables to something"; status=1
 fi
-[ "$status" -eq 0 ] && echo "layers: ui, cli, search -> core -> tables"
+[ "$status" -eq 0 ] && echo "layers: ui, cli, search, web -> core -> tables"
 exit "$status"
