@@ -387,7 +387,7 @@ int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int ou
     std::ostream outStream(&outBuffer);
     FdInputBuffer inBuffer(in, outStream);
     std::istream inStream(&inBuffer);
-    return Run(arguments, inStream, outStream, err, marks, isatty(in) == 1);
+    return Run(arguments, inStream, outStream, err, marks, IsTerminal(in));
 }
 
 }  // namespace mevrano::cli

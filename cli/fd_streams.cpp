@@ -6,6 +6,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cerrno>
 #include <cstring>
 
@@ -32,7 +36,27 @@ void WaitUntilReady(int fd, short events) {
     ::poll(&ready, 1, -1);
 }
 
+#ifdef __EMSCRIPTEN__
+// WebAssembly's C library takes every standard descriptor for a terminal;
+// Node knows what it really is.
+EM_JS(int, NodeIsTerminal, (int fd), {
+    try {
+        return require("tty").isatty(fd) ? 1 : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+#endif
+
 }  // namespace
+
+bool IsTerminal(int fd) {
+#ifdef __EMSCRIPTEN__
+    return NodeIsTerminal(fd) == 1;
+#else
+    return ::isatty(fd) == 1;
+#endif
+}
 
 FdOutputBuffer::FdOutputBuffer(int fd) : fd_(fd), buffer_(kBlockSize) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());

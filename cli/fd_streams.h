@@ -62,6 +62,9 @@ private:
 // Whether reading failed, as opposed to the input having ended.
 bool ReadFailed(const std::istream& in);
 
+// Whether the descriptor is a terminal (a person typing, not a pipe).
+bool IsTerminal(int fd);
+
 // Why a stream failed: the system's text for the descriptor's error, or a
 // general one for a stream that is not over a descriptor.
 std::string FailureReason(const std::ios& stream);
