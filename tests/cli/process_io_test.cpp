@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "converter_command.h"
 
 namespace {
 
@@ -171,6 +172,8 @@ TEST(ConverterPipes, StopsWithoutWaitingForMoreInputWhenTheReaderHasGone) {
 // Where SIGPIPE is not ignored the signal ends the converter, as it ends
 // any filter, before a message could be written.
 TEST(ConverterPipes, EndsSilentlyBySigpipeWhereItIsNotIgnored) {
+    if (MEVRANO_CONVERTER_IGNORES_SIGPIPE)
+        GTEST_SKIP() << "Node, which runs this converter, ignores SIGPIPE: the test above covers it";
     const SigpipeDefault byDefault;
     for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
