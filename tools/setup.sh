@@ -76,5 +76,12 @@ if [[ " $* " == *" --web "* ]]; then
     read_lists
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends npm
   fi
+  # Debian's Node.js trusts only its own list of authorities; the system's
+  # (which apt, git and curl use, and where a site's own proxy authority is
+  # added) is given to it too.
+  system_authorities=/etc/ssl/certs/ca-certificates.crt
+  if [[ -z ${NODE_EXTRA_CA_CERTS:-} && -r $system_authorities ]]; then
+    export NODE_EXTRA_CA_CERTS=$system_authorities
+  fi
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$(dirname "$0")/../tests/web" --no-audit --no-fund --silent
 fi
