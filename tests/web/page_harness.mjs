@@ -146,7 +146,8 @@ export function referencePhraseError(phrase) {
   try {
     execFileSync(converter, ['-q', phrase], { encoding: 'utf8', stdio: 'pipe' });
   } catch (failure) {
-    return failure.stderr.trimEnd().replace(/^mevrano-convert: /, '');
+    // The first line is the message; the converter's hint to its --help follows.
+    return failure.stderr.split('\n')[0].replace(/^mevrano-convert: /, '');
   }
   throw new Error(`"${phrase}" was read as a phrase`);
 }
