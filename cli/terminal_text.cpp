@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/quoted_text.h"
 #include "core/utf8_text.h"
 
 namespace mevrano::cli {
@@ -34,14 +35,14 @@ void AppendEscaped(std::string& out, unsigned char byte) {
     out += hex;
 }
 
-// Appends the text escaped until the next character would pass `limit`
-// bytes of it; returns the bytes taken.
-std::size_t AppendEscapedText(std::string& out, std::string_view text, std::size_t limit) {
+}  // namespace
+
+std::string EscapedForTerminal(std::string_view text) {
+    std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t length = Utf8CharacterLength(text.substr(i));
         const std::size_t taken = length == 0 ? 1 : length;
-        if (i + taken > limit) break;
         const std::string_view character = text.substr(i, taken);
         if (length == 0 || IsControl(character)) {
             for (const char byte : character) AppendEscaped(out, static_cast<unsigned char>(byte));
@@ -52,22 +53,9 @@ std::size_t AppendEscapedText(std::string& out, std::string_view text, std::size
         }
         i += taken;
     }
-    return i;
+    return out;
 }
 
-}  // namespace
-
-std::string QuotedForTerminal(std::string_view text) {
-    std::string quoted = "'";
-    const std::size_t taken = AppendEscapedText(quoted, text, kQuotedPrefixBytes);
-    if (taken == text.size()) return quoted + "'";
-    return quoted + "…' (" + std::to_string(text.size()) + " bytes)";
-}
-
-std::string EscapedForTerminal(std::string_view text) {
-    std::string escaped;
-    AppendEscapedText(escaped, text, text.size());
-    return escaped;
-}
+std::string QuotedForTerminal(std::string_view text) { return EscapedForTerminal(QuotedText(text)); }
 
 }  // namespace mevrano::cli

@@ -10,13 +10,10 @@
 
 namespace mevrano::cli {
 
-// How many bytes of the text a quotation shows at most, before escaping.
-inline constexpr std::size_t kQuotedPrefixBytes = 40;
-
-// The text between apostrophes. Control characters and bytes that are not
-// UTF-8 appear as C escapes (\t, \x1b); a backslash as \\. A longer text is
-// cut after kQuotedPrefixBytes at a character boundary, marked by "…" and
-// followed by its length: 'abc…' (10485760 bytes).
+// The text quoted as every message quotes a user's words (QuotedText: 'abc',
+// or cut short: 'abc…' (10485760 bytes)), then escaped: control characters
+// and bytes that are not UTF-8 appear as C escapes (\t, \x1b), a backslash
+// as \\.
 std::string QuotedForTerminal(std::string_view text);
 
 // The whole text, escaped as above but neither quoted nor cut: for messages

@@ -13,6 +13,7 @@
 #include "core/phrase_number.h"
 #include "core/phrase_reading.h"
 #include "core/phrase_split.h"
+#include "core/quoted_text.h"
 #include "core/unit_names.h"
 
 namespace mevrano {
@@ -22,7 +23,8 @@ using namespace phrasing;
 
 // ---- messages ------------------------------------------------------------
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// A name the program offers, as against the user's words (QuotedText).
+std::string QuotedName(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 std::string Captions(const UnitReadings& readings) {
     std::string captions;
@@ -34,10 +36,10 @@ std::string Captions(const UnitReadings& readings) {
 }
 
 std::string UnknownNameMessage(std::string_view typed) {
-    const std::string_view name = QuotedName(typed);
-    std::string message = "no unit named " + Quoted(name);
+    const std::string_view name = TypedName(typed);
+    std::string message = "no unit named " + QuotedText(name);
     if (const auto nearest = UnitNameIndex::Shared().Nearest(name))
-        message += "; did you mean " + Quoted(*nearest) + "?";
+        message += "; did you mean " + QuotedName(*nearest) + "?";
     return message;
 }
 
@@ -46,20 +48,20 @@ std::string FailureMessage(const Reading& r, NumberMarks marks) {
     case Failure::None: break;
     case Failure::TooLong: return "phrase longer than " + std::to_string(kPhraseLimit) + " bytes";
     case Failure::Empty: return "empty phrase";
-    case Failure::NoNumber: return "no number at the start of " + Quoted(r.phrase);
+    case Failure::NoNumber: return "no number at the start of " + QuotedText(r.phrase);
     case Failure::MalformedNumber:
-        return Quoted(r.word) + " is not a number (the decimal mark is " +
-               Quoted(std::string_view(&marks.decimal, 1)) + ")";
-    case Failure::ZeroDenominator: return Quoted(r.word) + " divides by zero";
+        return QuotedText(r.word) + " is not a number (the decimal mark is " +
+               QuotedName(std::string_view(&marks.decimal, 1)) + ")";
+    case Failure::ZeroDenominator: return QuotedText(r.word) + " divides by zero";
     case Failure::TooManyWords:
-        return "more than " + std::to_string(kMostWords) + " words after " + Quoted(r.number);
-    case Failure::NoUnit: return "no unit after " + Quoted(r.number);
-    case Failure::NothingAfterConnector: return "no unit after " + Quoted(r.word);
+        return "more than " + std::to_string(kMostWords) + " words after " + QuotedText(r.number);
+    case Failure::NoUnit: return "no unit after " + QuotedText(r.number);
+    case Failure::NothingAfterConnector: return "no unit after " + QuotedText(r.word);
     case Failure::UnknownSource:
     case Failure::UnknownTarget: return UnknownNameMessage(r.word);
     case Failure::DifferentThings:
-        return Quoted(QuotedName(r.word)) + " (" + Captions(r.from) + ") and " +
-               Quoted(QuotedName(r.otherWord)) + " (" + Captions(r.to) + ") measure different things";
+        return QuotedText(TypedName(r.word)) + " (" + Captions(r.from) + ") and " +
+               QuotedText(TypedName(r.otherWord)) + " (" + Captions(r.to) + ") measure different things";
     }
     return {};
 }

@@ -82,7 +82,7 @@ UnitReadings ReadName(FoldedSpan name) {
     return readings;
 }
 
-std::string_view QuotedName(std::string_view typed) {
+std::string_view TypedName(std::string_view typed) {
     if (typed.starts_with(kHowMany) && typed.size() > kHowMany.size()) typed.remove_prefix(kHowMany.size());
     typed.remove_suffix(EndingLength(typed));
     for (const std::string_view particle : PhraseParticles)

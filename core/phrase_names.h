@@ -17,6 +17,6 @@ namespace mevrano::phrasing {
 UnitReadings ReadName(FoldedSpan name);
 
 // The name as a message quotes it: without a particle or "몇" around it.
-std::string_view QuotedName(std::string_view typed);
+std::string_view TypedName(std::string_view typed);
 
 }  // namespace mevrano::phrasing

@@ -185,10 +185,10 @@ TEST(ConverterProcess, AnswersPhrases) {
         {"a value that fails", {"-q", "1e4932 km to nm"}, "",
          "1e4932 km in nm: error: Floating point overflow.\t길이\n", 1},
         {"a word that is no unit", {"-q", "5 floops to m"}, "", "", 2,
-         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n"},
+         "mevrano-convert: no unit named 'floops'; did you mean \"feet\"?\n"},
         {"units of different things", {"-q", "1 inch to kg"}, "", "", 2,
-         "mevrano-convert: \"inch\" (길이) and \"kg\" (질량) measure different things\n"},
-        {"control characters are escaped", {"-q", "5 \x1b[2J"}, "", "", 2, "no unit named \"\\x1b[2J\""},
+         "mevrano-convert: 'inch' (길이) and 'kg' (질량) measure different things\n"},
+        {"control characters are escaped", {"-q", "5 \x1b[2J"}, "", "", 2, "no unit named '\\x1b[2J'"},
         {"the locale's marks", {"-q", "1,5 m to cm"}, "", "1,5 meter = 150 cm\t길이\n", 0, "", false,
          kCommaLocale},
         {"grouping where the mark is a point", {"-q", "1,000 m in km"}, "", "1,000 meter = 1 km\t길이\n", 0},
@@ -205,11 +205,11 @@ TEST(ConverterProcess, ReadsBareWordsAsAPhraseOnlyWhereTheyAreNoCall) {
         {"a call that works keeps its meaning", {"3", "cc", "ml"}, "2\n", "2\n", 0},
         {"a code and one word stays a call", {"1", "inch"}, "", "", 2, "expected CATEGORY FROM TO"},
         {"neither: the phrase's message first", {"100", "floops", "kg"}, "", "", 2,
-         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n"
+         "mevrano-convert: no unit named 'floops'; did you mean \"feet\"?\n"
          "mevrano-convert: read as a call: unknown category '100'"},
         {"neither: the call's message first", {"5", "inch", "cmm"}, "", "", 2,
          "mevrano-convert: unknown unit 'inch' in category 시간 (see --list 5)\n"
-         "mevrano-convert: read as a phrase: no unit named \"cmm\""},
+         "mevrano-convert: read as a phrase: no unit named 'cmm'"},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -223,8 +223,8 @@ TEST(ConverterProcess, QueryWithoutAPhraseAnswersOnePhraseALine) {
         {"a blank line is an empty line", {"--query"}, " \t \r\n1 inch in cm\n",
          "\n1 inch = 2.54 cm\t길이\n\n", 0},
         {"a phrase not understood", {"-q"}, "1 floops\n1 inch in cm\n",
-         "error: no unit named \"floops\"; did you mean \"feet\"?\n\n1 inch = 2.54 cm\t길이\n\n", 2,
-         "mevrano-convert: line 1: no unit named \"floops\""},
+         "error: no unit named 'floops'; did you mean \"feet\"?\n\n1 inch = 2.54 cm\t길이\n\n", 2,
+         "mevrano-convert: line 1: no unit named 'floops'"},
         {"a value that fails", {"--query"}, "1e4932 km to nm\n1 inch in cm\n",
          "1e4932 km in nm: error: Floating point overflow.\t길이\n\n1 inch = 2.54 cm\t길이\n\n", 1},
         {"no input, no output", {"--query"}, "", "", 0},
@@ -249,7 +249,7 @@ TEST(ConverterProcess, ReadsOptionsAsGnuToolsDo) {
         {"-q --help", {"-q", "--help"}, "", help, 0, "", true},
         {"-q -h", {"-q", "-h"}, "", help, 0, "", true},
         {"--list --help", {"--list", "--help"}, "", help, 0, "", true},
-        {"--help after -- is a phrase", {"-q", "--", "--help"}, "", "", 2, "no number at the start of \"--help\""},
+        {"--help after -- is a phrase", {"-q", "--", "--help"}, "", "", 2, "no number at the start of '--help'"},
         {"a value after the units is never an option", {"1", "inch", "cm", "--help"}, "",
          "error: '--help' is not a valid floating point value.\n", 1},
     };
@@ -298,17 +298,17 @@ TEST(ConverterProcess, MessagesOfBadCalls) {
         {"no suggestion from another category", {"질량", "kg", "inch", "1"}, "",
          "mevrano-convert: unknown unit 'inch' in category 질량 (see --list 7)\n" + tryHelp},
         {"a phrase not understood", {"-q", "5 floops to m"}, "",
-         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n" + tryHelp},
+         "mevrano-convert: no unit named 'floops'; did you mean \"feet\"?\n" + tryHelp},
         {"words that are neither a call nor a phrase", {"100", "floops", "kg"}, "",
-         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n"
+         "mevrano-convert: no unit named 'floops'; did you mean \"feet\"?\n"
          "mevrano-convert: read as a call: unknown category '100' (a code 1 to 39 or a caption; see --list)\n" +
              tryHelp},
         {"a negative number first: the phrase's message too", {"-40", "floops"}, "",
-         "mevrano-convert: no unit named \"floops\"; did you mean \"feet\"?\n" + tryHelp},
+         "mevrano-convert: no unit named 'floops'; did you mean \"feet\"?\n" + tryHelp},
         {"a bad batch line is reported, not a bad call", {"--batch"}, "1\tinch\tlb\t1\n",
          "mevrano-convert: line 1: unknown unit 'lb' in category 길이 (see --list 1)\n"},
         {"a bad query line likewise", {"-q"}, "5 floops\n",
-         "mevrano-convert: line 1: no unit named \"floops\"; did you mean \"feet\"?\n"},
+         "mevrano-convert: line 1: no unit named 'floops'; did you mean \"feet\"?\n"},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);

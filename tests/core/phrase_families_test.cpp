@@ -245,19 +245,21 @@ TEST(PhraseFamiliesTest, AMetricPrefixShiftsTheTypedNumber) {
 }
 
 const Refused kRefusedShapes[] = {
-    {"1/0 in", "\"1/0\" divides by zero"},
-    {"2 3/0 in to mm", "\"2 3/0\" divides by zero"},
-    {"섭씨", "no number at the start of \"섭씨\""},
-    {"how many inches in a", "no unit after \"1\""},
-    {"five xyzzy", "no unit named \"xyzzy\""},
-    {"the quick brown fox jumps over the lazy dog", "no number at the start of \"the quick brown fox jumps over "
-                                                    "the lazy dog\""},
-    {"시속 80 xyzzy", "no unit named \"xyzzy\""},
-    {"5 kv to V", "no unit named \"kv\""},
-    {"1 kg to ?", "no unit after \"to\""},
-    {"\xff\xfe 1 inch", "no number at the start of \"\xff\xfe 1 inch\""},
+    {"1/0 in", "'1/0' divides by zero"},
+    {"2 3/0 in to mm", "'2 3/0' divides by zero"},
+    {"섭씨", "no number at the start of '섭씨'"},
+    {"how many inches in a", "no unit after '1'"},
+    {"five xyzzy", "no unit named 'xyzzy'"},
+    // The user's words are quoted to 40 bytes, cut between characters.
+    {"the quick brown fox jumps over the lazy dog",
+     "no number at the start of 'the quick brown fox jumps over the lazy …' (43 bytes)"},
+    {"가나다라마바사아자차카타파하", "no number at the start of '가나다라마바사아자차카타파…' (42 bytes)"},
+    {"시속 80 xyzzy", "no unit named 'xyzzy'"},
+    {"5 kv to V", "no unit named 'kv'"},
+    {"1 kg to ?", "no unit after 'to'"},
+    {"\xff\xfe 1 inch", "no number at the start of '\xff\xfe 1 inch'"},
     // "lbf ft" is one unit (torque), so "9 lbf" is no second part of a force
-    {"5 N 9 lbf ft", "no unit named \"9 lbf ft\"; did you mean \"lbf.ft\"?"},
+    {"5 N 9 lbf ft", "no unit named '9 lbf ft'; did you mean \"lbf.ft\"?"},
 };
 
 TEST(PhraseFamiliesTest, RefusedShapesSayWhy) {
