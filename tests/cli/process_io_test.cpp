@@ -152,6 +152,15 @@ TEST(ConverterPipes, StopsWhenTheReaderHasGoneWithSigpipeIgnored) {
     }
 }
 
+// One line answered, the reader gone, and a second line whose answer has
+// nowhere to go.
+void AnswerOnceThenLoseTheReader(PipedConverter& converter, const Mode& mode) {
+    ASSERT_TRUE(WriteAll(converter.input.write, mode.line));
+    EXPECT_EQ(ReadLine(converter.output.read), mode.answer);
+    converter.output.CloseRead();
+    ASSERT_TRUE(WriteAll(converter.input.write, mode.line));
+}
+
 // A coprocess whose reader has gone while it keeps the input open: the
 // answer that cannot be delivered ends the run, with no more input needed.
 TEST(ConverterPipes, StopsWithoutWaitingForMoreInputWhenTheReaderHasGone) {
@@ -159,10 +168,7 @@ TEST(ConverterPipes, StopsWithoutWaitingForMoreInputWhenTheReaderHasGone) {
     for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
         PipedConverter converter(mode.arguments);
-        ASSERT_TRUE(WriteAll(converter.input.write, mode.line));
-        EXPECT_EQ(ReadLine(converter.output.read), mode.answer);
-        converter.output.CloseRead();
-        ASSERT_TRUE(WriteAll(converter.input.write, mode.line));  // its answer has nowhere to go
+        ASSERT_NO_FATAL_FAILURE(AnswerOnceThenLoseTheReader(converter, mode));
 
         EXPECT_EQ(WaitForExit(converter.pid), 3);  // the input is still open here
         EXPECT_EQ(converter.Messages(), "mevrano-convert: write error: Broken pipe\n");
@@ -178,10 +184,7 @@ TEST(ConverterPipes, EndsSilentlyBySigpipeWhereItIsNotIgnored) {
     for (const Mode& mode : kModes) {
         SCOPED_TRACE(mode.name);
         PipedConverter converter(mode.arguments);
-        ASSERT_TRUE(WriteAll(converter.input.write, mode.line));
-        EXPECT_EQ(ReadLine(converter.output.read), mode.answer);
-        converter.output.CloseRead();
-        ASSERT_TRUE(WriteAll(converter.input.write, mode.line));  // its answer has nowhere to go
+        ASSERT_NO_FATAL_FAILURE(AnswerOnceThenLoseTheReader(converter, mode));
         converter.input.CloseWrite();
 
         EXPECT_EQ(WaitForExit(converter.pid), -1);  // ended by a signal
