@@ -50,6 +50,10 @@ public:
     void WriteValue(std::string_view value, NumberMarks marks);
     // The number below zero ("영하 5도"); a sign already there is turned.
     void WriteNegated(std::string_view number);
+    // A whole count in plain digits and a half more ("두 근 반" is "2.5"),
+    // written as WriteExact writes it; false, writing nothing, for any
+    // other number.
+    bool WriteCountAndAHalf(std::string_view number, NumberMarks marks);
 
 private:
     void Append(std::string_view text);

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <vector>
 
 #include "core/number_text.h"
 #include "core/phrase_lead.h"
 #include "core/phrase_names.h"
+#include "core/phrase_number_words.h"
 #include "core/phrase_two_units.h"
 #include "core/phrase_split.h"
 #include "core/utf8_text.h"
@@ -34,7 +34,9 @@ constexpr std::string_view kCelsius = "섭씨[C]";
 // psi"). Neither byte of either starts a Hangul syllable, so most Korean
 // phrases are not copied.
 bool NeedsFolding(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == '?' || c == '\xEF' || c == '\xE3'; });
+    // Three searches for a byte each beat one loop over the bytes that asks three questions.
+    return text.find('?') != std::string_view::npos || text.find('\xEF') != std::string_view::npos ||
+           text.find('\xE3') != std::string_view::npos;
 }
 
 std::string_view Fold(std::string_view text, TextRoom& room) {
@@ -54,16 +56,6 @@ std::string_view Fold(std::string_view text, TextRoom& room) {
     return TrimBlanks(room.view());
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() && EqualsIgnoringAsciiCase(text.substr(0, start.size()), start);
-}
-
-// The word stands alone there: a blank or the end follows it.
-bool WordAt(std::string_view text, std::size_t i, std::string_view word) {
-    return StartsWithIgnoringCase(text.substr(i), word) &&
-           (i + word.size() == text.size() || IsBlankAt(text, i + word.size()));
-}
-
 // "반" standing alone or with a particle ("한 근 반은").
 bool HalfAt(std::string_view text, std::size_t i) {
     if (!text.substr(i).starts_with(PhraseHalf)) return false;
@@ -72,31 +64,28 @@ bool HalfAt(std::string_view text, std::size_t i) {
     return after.empty() || IsOneOf(after, PhraseParticles);
 }
 
-// The number words by their first byte, in the table's order, built once: a
-// text a launcher sends is compared with the few that could start it.
-using NumberWordsByByte = std::array<std::vector<const PhraseNumberWord*>, 256>;
+// The bytes a list's words start with, built once: a text that starts with
+// no other byte is compared with none of the list.
+class FirstBytes {
+public:
+    template <class List, class Text>
+    FirstBytes(const List& list, Text text) {
+        for (const auto& item : list) bytes_[static_cast<unsigned char>(text(item)[0])] = true;
+    }
+    bool Has(char c) const { return bytes_[static_cast<unsigned char>(c)]; }
 
-const NumberWordsByByte& NumberWordsByFirstByte() {
-    static const NumberWordsByByte table = [] {
-        NumberWordsByByte byByte;
-        for (const PhraseNumberWord& word : PhraseNumberWords)
-            byByte[static_cast<unsigned char>(word.text[0])].push_back(&word);
-        return byByte;
-    }();
-    return table;
+private:
+    std::array<bool, 256> bytes_{};
+};
+
+bool MayStartMultiplier(char c) {
+    static const FirstBytes bytes(PhraseMultipliers, [](const PhraseMultiplier& m) { return m.text; });
+    return bytes.Has(c);
 }
 
-const PhraseNumberWord* NumberWordAt(std::string_view text, std::size_t i) {
-    for (const PhraseNumberWord* word : NumberWordsByFirstByte()[static_cast<unsigned char>(LowerAscii(text[i]))])
-        if (WordAt(text, i, word->text)) return word;
-    return nullptr;
-}
-
-const PhraseFraction* FractionAt(std::string_view text, std::size_t i) {
-    if (i >= text.size() || (text[i] != '\xC2' && text[i] != '\xE2')) return nullptr;
-    for (const PhraseFraction& fraction : PhraseFractions)
-        if (text.substr(i).starts_with(fraction.text)) return &fraction;
-    return nullptr;
+bool MayStartPrefix(char c) {
+    static const FirstBytes bytes(PhrasePrefixes, [](const PhrasePrefix& p) { return p.text; });
+    return bytes.Has(c);
 }
 
 bool AllDigits(std::string_view text) {
@@ -123,8 +112,9 @@ NumberAt FindNumber(std::string_view text, NumberMarks marks) {
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         if (StartsWithDigits(text.substr(i), marks)) return {NumberAt::Digits, i};
         if (const PhraseFraction* fraction = FractionAt(text, i)) return {NumberAt::Fraction, i, nullptr, fraction};
-        if (const PhraseNumberWord* word = NumberWordAt(text, i)) return {NumberAt::Word, i, word};
-        i = SkipBlanks(text, TokenEnd(text, i));
+        const std::size_t end = TokenEnd(text, i);
+        if (const PhraseNumberWord* word = NumberWordAt(text, i, end)) return {NumberAt::Word, i, word};
+        i = SkipBlanks(text, end);
     }
     return {};
 }
@@ -139,6 +129,7 @@ bool NameReads(std::string_view word) {
 // The large-number words after digits and the power of ten they make, unless
 // the word there is a unit ("3천문학단위" is astronomical units).
 int MultiplierPower(std::string_view& rest) {
+    if (rest.empty() || !MayStartMultiplier(rest[0])) return 0;
     std::string_view after = rest;
     int power = 0;
     for (bool found = true; found;) {
@@ -179,6 +170,7 @@ struct Prefixed {
 
 Prefixed PrefixAt(std::string_view& rest) {
     const std::size_t at = SkipBlanks(rest, 0);
+    if (at == rest.size() || !MayStartPrefix(rest[at])) return {};
     const std::string_view word = rest.substr(at, TokenEnd(rest, at) - at);
     for (const PhrasePrefix& prefix : PhrasePrefixes) {
         if (!word.starts_with(prefix.text)) continue;
@@ -307,12 +299,15 @@ private:
 
     // "한 근 반", "3시간 반": a half more, standing after the first word.
     void AddHalf(std::string_view rest) {
+        if (rest.find(PhraseHalf) == std::string_view::npos) return;
         const std::size_t first = SkipBlanks(rest, 0);
         const std::size_t half = SkipBlanks(rest, TokenEnd(rest, first));
         if (half == first || !HalfAt(rest, half)) return;
-        const std::optional<Extended> value = TryParseNumber(InputText(number_, marks_), marks_);
-        if (!value || Trunc(*value) != *value) return;
-        room_.number.WriteExact(*value + (*value < 0 ? -0.5L : 0.5L), marks_);
+        if (!room_.number.WriteCountAndAHalf(number_, marks_)) {
+            const std::optional<Extended> value = TryParseNumber(InputText(number_, marks_), marks_);
+            if (!value || Trunc(*value) != *value) return;
+            room_.number.WriteExact(*value + (*value < 0 ? -0.5L : 0.5L), marks_);
+        }
         number_ = room_.number.view();
         halfAt_ = rest.data() + half;
         changed_ = true;
@@ -403,8 +398,9 @@ bool MayHoldANumber(std::string_view text) {
     text = TrimBlanks(text);
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
-        if (NumberWordAt(text, i) != nullptr) return true;
-        i = SkipBlanks(text, TokenEnd(text, i));
+        const std::size_t end = TokenEnd(text, i);
+        if (NumberWordAt(text, i, end) != nullptr) return true;
+        i = SkipBlanks(text, end);
     }
     return false;
 }

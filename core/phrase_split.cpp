@@ -3,12 +3,34 @@
 
 #include "core/phrase_split.h"
 
+#include <span>
+
 namespace mevrano::phrasing {
 namespace {
 
 constexpr std::array<std::string_view, 2> kQuestionMarks = {"?", "\uFF1F"};
 
+const WordFilter& Fillers() {
+    static const WordFilter filter = [] {
+        WordFilter words;
+        for (const auto list : {std::span<const std::string_view>(PhraseFillerWords),
+                                std::span<const std::string_view>(PhraseParticles),
+                                std::span<const std::string_view>(PhraseEnglishFillers)})
+            for (const std::string_view word : list) words.Add(word);
+        return words;
+    }();
+    return filter;
+}
+
 }  // namespace
+
+// Most words a phrase holds are none of these: the filter rules them out
+// before the lists are searched.
+bool IsFiller(std::string_view word) {
+    if (!Fillers().MayHold(word)) return false;
+    return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles) ||
+           IsOneOfIgnoringCase(word, PhraseEnglishFillers);
+}
 
 std::string_view ConnectorSignAt(std::string_view text, std::size_t offset) {
     if (!MayStartConnectorSign(text[offset])) return {};

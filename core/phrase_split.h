@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -57,11 +58,29 @@ inline bool IsConnector(std::string_view word) {
     return IsConnectorWord(word) || IsOneOf(word, PhraseConnectorSigns);
 }
 
+// A quick "no" for words of a list: one bit for each length and first two
+// bytes, in lower case, that a listed word has. A word whose bit is clear
+// is in none of the lists, in any letter case; one whose bit is set may be.
+class WordFilter {
+public:
+    void Add(std::string_view word) { bits_[Key(word) / 64] |= std::uint64_t{1} << (Key(word) % 64); }
+    bool MayHold(std::string_view word) const {
+        return (bits_[Key(word) / 64] >> (Key(word) % 64) & 1) != 0;
+    }
+
+private:
+    static constexpr std::size_t kBits = 2048;
+    static std::size_t Key(std::string_view word) {
+        const auto at = [&](std::size_t i) {
+            return i < word.size() ? static_cast<unsigned char>(LowerAscii(word[i])) : 0u;
+        };
+        return (word.size() * 131 + at(0) * 7 + at(1)) % kBits;
+    }
+    std::array<std::uint64_t, kBits / 64> bits_{};
+};
+
 // Words that only glue the parts together: fillers and lone particles.
-inline bool IsFiller(std::string_view word) {
-    return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles) ||
-           IsOneOfIgnoringCase(word, PhraseEnglishFillers);
-}
+bool IsFiller(std::string_view word);
 
 inline bool IsSeparator(std::string_view word) { return IsConnector(word) || IsFiller(word); }
 
@@ -71,8 +90,14 @@ inline bool MayStartConnectorSign(char byte) {
     return byte == '-' || byte == '=' || byte == '>' || byte == '\xE2';
 }
 
+// Every blank starts with one of these bytes; a character that starts with
+// any other is no blank, and is not decoded to find out.
+inline bool MayStartBlank(char byte) {
+    return byte == ' ' || byte == '\t' || byte == '\xC2' || byte == '\xE2' || byte == '\xE3';
+}
+
 inline bool IsBlankAt(std::string_view text, std::size_t i) {
-    return i < text.size() && IsBlank(Utf8At(text, i).code);
+    return i < text.size() && MayStartBlank(text[i]) && IsBlank(Utf8At(text, i).code);
 }
 
 inline std::size_t SkipBlanks(std::string_view text, std::size_t i) {

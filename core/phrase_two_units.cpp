@@ -3,6 +3,7 @@
 
 #include "core/phrase_two_units.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/conversion.h"
@@ -61,6 +62,9 @@ std::optional<std::pair<Unit, Unit>> Customary(const UnitReadings& first) {
 }  // namespace
 
 std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view rest, NumberMarks marks) {
+    // The second part's number is in ASCII digits: most phrases have none
+    // after the first number and are ruled out before any word is read.
+    if (std::none_of(rest.begin(), rest.end(), IsAsciiDigit)) return std::nullopt;
     // The first unit: up to a digit, a blank or "+" ("6ft1in", "6'1\"").
     const std::size_t unitAt = SkipBlanks(rest, 0);
     std::size_t unitEnd = unitAt;
