@@ -24,6 +24,9 @@ namespace mevrano::phrasing {
 // cap keeps the search over word splits small.
 constexpr std::size_t kMostWords = 12;
 
+// Words one unit name may take ("US fluid ounces", "degrees Celsius").
+constexpr std::size_t kLongestName = 4;
+
 inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return LowerAscii(x) == LowerAscii(y);

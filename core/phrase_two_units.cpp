@@ -23,14 +23,20 @@ UnitReadings ReadWord(std::string_view word) {
     return ReadName({folded.exact(), folded.lowered()});
 }
 
-// The second unit's word and the word after it name one unit ("9 lbf ft"
-// is torque): the sum would be read with the next word as another unit.
-bool JoinsTheNextWord(std::string_view rest, std::size_t wordAt, std::size_t wordEnd) {
-    const std::size_t nextAt = SkipBlanks(rest, wordEnd);
-    if (nextAt == rest.size()) return false;
-    const std::size_t nextEnd = TokenEnd(rest, nextAt);
-    if (IsSeparator(rest.substr(nextAt, nextEnd - nextAt))) return false;
-    return !ReadWord(rest.substr(wordAt, nextEnd - wordAt)).empty();
+// The second unit's word and the words after it name one unit ("9 lbf ft"
+// is torque, "3 km per hour" a speed): the sum would be read with the next
+// words as another unit.
+bool JoinsTheNextWords(std::string_view rest, std::size_t wordAt, std::size_t wordEnd) {
+    std::size_t end = wordEnd;
+    for (std::size_t words = 1; words < kLongestName; ++words) {
+        const std::size_t nextAt = SkipBlanks(rest, end);
+        if (nextAt == rest.size()) return false;
+        const std::size_t nextEnd = TokenEnd(rest, nextAt);
+        if (IsSeparator(rest.substr(nextAt, nextEnd - nextAt))) return false;
+        if (!ReadWord(rest.substr(wordAt, nextEnd - wordAt)).empty()) return true;
+        end = nextEnd;
+    }
+    return false;
 }
 
 struct Unit {
@@ -91,7 +97,7 @@ std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view re
     // sq ft" is square metres, "1 ft3" cubic feet).
     const bool apart = plus || numberAt > unitEnd || rest.substr(unitAt, unitEnd - unitAt) == "'";
     const bool secondAgainst = secondAt == numberAt + scan.end;
-    if (secondEnd > secondAt && (apart || secondAgainst) && !JoinsTheNextWord(rest, secondAt, secondEnd))
+    if (secondEnd > secondAt && (apart || secondAgainst) && !JoinsTheNextWords(rest, secondAt, secondEnd))
         units = Shared(firstUnit, ReadWord(rest.substr(secondAt, secondEnd - secondAt)));
     // "6 ft 1": the second unit goes without saying, where the number stands
     // apart from the first unit.

@@ -78,4 +78,24 @@ const PhraseUnitPair PhraseUnitPairs[4] = {
     {1, "feet", "inch"}, {7, "파운드", "온스"}, {5, "시간", "분"}, {5, "분", "초"},
 };
 
+const PhrasePartneredName PhrasePartneredNames[1] = {{"k", 15, "절대[K]"}};
+
+const std::string_view PhrasePer = "per";
+
+const PhraseUnitSymbol PhraseUnitSymbols[45] = {
+    {"meter", "m"},       {"meters", "m"},       {"metre", "m"},        {"metres", "m"},
+    {"kilometer", "km"},  {"kilometers", "km"},  {"kilometre", "km"},   {"kilometres", "km"},
+    {"centimeter", "cm"}, {"centimeters", "cm"}, {"centimetre", "cm"},  {"centimetres", "cm"},
+    {"foot", "ft"},       {"feet", "ft"},        {"inch", "in"},        {"inches", "in"},
+    {"mile", "mi"},       {"miles", "mi"},       {"yard", "yd"},        {"yards", "yd"},
+    {"gallon", "gal"},    {"gallons", "gal"},    {"liter", "l"},        {"liters", "l"},
+    {"litre", "l"},       {"litres", "l"},
+    {"second", "s"},      {"seconds", "s"},      {"sec", "s"},          {"secs", "s"},
+    {"minute", "min"},    {"minutes", "min"},    {"mins", "min"},
+    {"hour", "h"},        {"hours", "h"},        {"hr", "h"},           {"hrs", "h"},
+    {"day", "d"},         {"days", "d"},
+    {"cubic meter", "m3"}, {"cubic meters", "m3"}, {"cubic metre", "m3"}, {"cubic metres", "m3"},
+    {"cubic foot", "ft3"}, {"cubic feet", "ft3"},
+};
+
 }  // namespace mevrano

@@ -102,4 +102,26 @@ struct PhraseUnitPair {
 };
 extern const PhraseUnitPair PhraseUnitPairs[4];
 
+// Names that mean a unit only beside another unit of its quantity: a lone
+// "k" is no unit, but in "300 k to C" it is the kelvin.
+struct PhrasePartneredName {
+    std::string_view text;  // letter case matters
+    int category;           // the category's code
+    std::string_view unit;  // list name
+};
+extern const PhrasePartneredName PhrasePartneredNames[1];
+
+// "km per hour" is "km/h": the word between the two parts of a compound
+// unit that reads as "/".
+extern const std::string_view PhrasePer;
+
+// The symbols that compound names are written with, for the words of their
+// parts ("meter per second" is "m/s", "gallons per minute" "gal/min"); in
+// lower case, blanks inside a word read as none.
+struct PhraseUnitSymbol {
+    std::string_view word;
+    std::string_view symbol;
+};
+extern const PhraseUnitSymbol PhraseUnitSymbols[45];
+
 }  // namespace mevrano

@@ -134,6 +134,19 @@ const Accepted kSpellings[] = {
     {"3 평방미터 평", "면적", "m²", "평", "3"},
     {"3 제곱미터(㎡) 평", "면적", "m²", "평", "3"},
     {"3 ping to m2", "면적", "평", "m²", "3"},
+    // a lower-case "k" is the kelvin beside another temperature
+    {"300 k to C", "온도", "절대[K]", "섭씨[C]", "300"},
+    {"0 C in k", "온도", "섭씨[C]", "절대[K]", "0"},
+    {"451 F to k", "온도", "화씨[F]", "절대[K]", "451"},
+    {"300 k를 섭씨로", "온도", "절대[K]", "섭씨[C]", "300"},
+    // "per" between the parts of a compound unit, each part spelled out or by its symbol
+    {"100 km per hour to mph", "속도", "km/hr", "mile/hr", "100"},
+    {"1 meter per second to km/h", "속도", "m/sec", "km/hr", "1"},
+    {"3 m per s", "속도", "m/sec", "km/hr", "3"},
+    {"2 inches per second to cm/s", "속도", "inch/s", "cm/sec", "2"},
+    {"60 mile per hour in km/h", "속도", "mile/hr", "km/hr", "60"},
+    {"5 gallons per minute to L/min", "유량", "gal/min(US)", "liter/min", "5"},
+    {"2 cubic meters per hour to liters per minute", "유량", "m³/hr", "liter/min", "2"},
 };
 
 const Accepted kPrefixes[] = {
@@ -260,6 +273,11 @@ const Refused kRefusedShapes[] = {
     {"\xff\xfe 1 inch", "no number at the start of '\xff\xfe 1 inch'"},
     // "lbf ft" is one unit (torque), so "9 lbf" is no second part of a force
     {"5 N 9 lbf ft", "no unit named '9 lbf ft'; did you mean \"lbf.ft\"?"},
+    // a lone "k", or one beside no temperature, is no unit
+    {"300 k", "no unit named 'k'; did you mean \"절대[K]\"?"},
+    {"300 k to m", "no unit named 'k'; did you mean \"절대[K]\"?"},
+    // "km per hour" is one unit: no sum of inches and kilometres, per hour
+    {"10 in 3 km per hour", "'in 3' (체적) and 'km per hour' (속도) measure different things"},
 };
 
 TEST(PhraseFamiliesTest, RefusedShapesSayWhy) {
