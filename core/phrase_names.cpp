@@ -124,7 +124,9 @@ UnitReadings ReadPartnered(FoldedSpan name, const UnitReadings& partner) {
 
 bool IsPartneredName(std::string_view word) {
     return std::any_of(std::begin(PhrasePartneredNames), std::end(PhrasePartneredNames),
-                       [&](const PhrasePartneredName& row) { return row.text == TypedName(word); });
+                       [&](const PhrasePartneredName& row) {
+                           return word.starts_with(row.text) && TypedName(word) == row.text;
+                       });
 }
 
 UnitReadings ReadName(FoldedSpan name) {

@@ -197,7 +197,7 @@ Reading Read(std::string_view text, NumberMarks marks, ShapeRoom& room) {
         reading.word = shaped.word;
         return reading;
     }
-    const NumberScan number = ScanNumber(shaped.text, marks);
+    const NumberScan number = shaped.numberEnd > 0 ? NumberScan{shaped.numberEnd, false} : ScanNumber(shaped.text, marks);
     if (number.end == 0) {
         reading.failure = Failure::NoNumber;
         return reading;

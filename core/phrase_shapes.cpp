@@ -211,7 +211,11 @@ public:
         if (lead.belowZero) Negate();
         if (unit.empty() && !lead.speed.empty()) unit = SpeedUnit(lead.speed, rest);
         if (unit.empty()) unit = Prefix(rest);
-        if (!changed_) return Ready(text);
+        if (!changed_) {
+            Shaped shaped = Ready(text);
+            shaped.numberEnd = number_.size();
+            return shaped;
+        }
         return Write(unit, rest, lead.target);
     }
 

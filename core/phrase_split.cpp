@@ -40,16 +40,13 @@ std::string_view ConnectorSignAt(std::string_view text, std::size_t offset) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty()) {
-        const Utf8Character c = Utf8At(text, 0);
-        if (!IsBlank(c.code)) break;
-        text.remove_prefix(c.length);
-    }
+    while (IsBlankAt(text, 0)) text.remove_prefix(Utf8At(text, 0).length);
     // A blank is one byte (space, tab) or the last bytes of a longer one.
     for (bool trimmed = true; trimmed && !text.empty();) {
         trimmed = false;
         for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
             const std::size_t at = text.size() - length;
+            if (!MayStartBlank(text[at])) continue;
             const Utf8Character c = Utf8At(text, at);
             if (c.length == length && IsBlank(c.code)) {
                 text.remove_suffix(length);
