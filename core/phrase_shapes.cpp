@@ -107,7 +107,7 @@ struct NumberAt {
     const PhraseFraction* fraction = nullptr;
 };
 
-NumberAt FindNumber(std::string_view text, NumberMarks marks) {
+NumberAt FindNumberApart(std::string_view text, NumberMarks marks) {
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         if (StartsWithDigits(text.substr(i), marks)) return {NumberAt::Digits, i};
@@ -117,6 +117,29 @@ NumberAt FindNumber(std::string_view text, NumberMarks marks) {
         i = SkipBlanks(text, end);
     }
     return {};
+}
+
+// "한근", "세시간 반": a number word against its unit, before `last`.
+NumberAt FindNumberAgainstUnit(std::string_view text, std::size_t last) {
+    std::size_t i = 0;
+    for (std::size_t count = 0; count <= kMostWordsBefore && i < last; ++count) {
+        const std::size_t end = TokenEnd(text, i);
+        if (const PhraseNumberWord* word = NumberWordAgainstUnitAt(text, i, end)) return {NumberAt::Word, i, word};
+        i = SkipBlanks(text, end);
+    }
+    return {};
+}
+
+// The number standing apart, else one against its unit. A number word that
+// ends the phrase ("세시간 반") has no unit after it: one against its unit
+// before it is the number.
+NumberAt FindNumber(std::string_view text, NumberMarks marks) {
+    const NumberAt apart = FindNumberApart(text, marks);
+    if (apart.kind == NumberAt::None) return FindNumberAgainstUnit(text, text.size());
+    if (apart.kind != NumberAt::Word || !TrimBlanks(text.substr(apart.at + apart.word->text.size())).empty())
+        return apart;
+    const NumberAt against = FindNumberAgainstUnit(text, apart.at);
+    return against.kind == NumberAt::None ? apart : against;
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -205,6 +228,7 @@ public:
             return Failed(failure, failed_);
         // The reader says what is wrong with a malformed number.
         if (malformed_) return Ready(text.substr(number.at));
+        AddAndAHalf(rest);
         std::string_view unit = TwoUnits(rest);
         if (unit.empty()) AddHalf(rest);
         if (unit.empty() && (!lead.scale.empty() || lead.belowZero)) unit = DegreeUnit(lead, rest);
@@ -306,15 +330,27 @@ private:
         if (rest.find(PhraseHalf) == std::string_view::npos) return;
         const std::size_t first = SkipBlanks(rest, 0);
         const std::size_t half = SkipBlanks(rest, TokenEnd(rest, first));
-        if (half == first || !HalfAt(rest, half)) return;
+        if (half == first || !HalfAt(rest, half) || !WriteAHalfMore()) return;
+        halfAt_ = rest.data() + half;
+    }
+
+    // "two and a half feet": a half more, right after the number.
+    void AddAndAHalf(std::string_view& rest) {
+        const std::size_t at = SkipBlanks(rest, 0);
+        if (at == 0 || !WordsAt(rest, at, PhraseAndAHalf) || !WriteAHalfMore()) return;
+        rest.remove_prefix(at + PhraseAndAHalf.size());
+    }
+
+    // The number a whole count and a half more; false, changing nothing, for any other.
+    bool WriteAHalfMore() {
         if (!room_.number.WriteCountAndAHalf(number_, marks_)) {
             const std::optional<Extended> value = TryParseNumber(InputText(number_, marks_), marks_);
-            if (!value || Trunc(*value) != *value) return;
+            if (!value || Trunc(*value) != *value) return false;
             room_.number.WriteExact(*value + (*value < 0 ? -0.5L : 0.5L), marks_);
         }
         number_ = room_.number.view();
-        halfAt_ = rest.data() + half;
         changed_ = true;
+        return true;
     }
 
     // "섭씨 36.5도", "영하 5도": the degree after the number is the scale's.
@@ -387,23 +423,31 @@ void TextRoom::Append(std::string_view text) {
 }
 
 bool MayHoldANumber(std::string_view text) {
+    bool needsFolding = false;  // as NeedsFolding, found on the way
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
             if (IsAsciiDigit(text[i])) return true;
+            needsFolding = needsFolding || byte == '?';
             continue;
         }
+        needsFolding = needsFolding || byte == 0xEF || byte == 0xE3;
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
         if (byte == 0xEF && next == 0xBC && third >= 0x90 && third <= 0x99) return true;  // full-width digit
         if (byte == 0xC2 && next >= 0xBC && next <= 0xBE) return true;                   // ¼ ½ ¾
         if (byte == 0xE2 && next == 0x85 && third >= 0x90 && third <= 0x9E) return true;  // ⅐ to ⅞
     }
-    text = TrimBlanks(text);
+    // The words as the reader takes them: "a?mile" is "a mile".
+    text = TrimPhrase(text);
+    TextRoom folded;
+    if (needsFolding) text = Fold(text, folded);
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         const std::size_t end = TokenEnd(text, i);
-        if (NumberWordAt(text, i, end) != nullptr) return true;
+        if (MayStartNumberWord(text.substr(i, end - i)) &&
+            (NumberWordAt(text, i, end) != nullptr || NumberWordAgainstUnitAt(text, i, end) != nullptr))
+            return true;
         i = SkipBlanks(text, end);
     }
     return false;

@@ -95,9 +95,13 @@ inline bool MayStartConnectorSign(char byte) {
 
 // Every blank starts with one of these bytes; a character that starts with
 // any other is no blank, and is not decoded to find out.
-inline bool MayStartBlank(char byte) {
-    return byte == ' ' || byte == '\t' || byte == '\xC2' || byte == '\xE2' || byte == '\xE3';
-}
+inline constexpr std::array<bool, 256> kBlankStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const unsigned char byte : {' ', '\t', '\xC2', '\xE2', '\xE3'}) starts[byte] = true;
+    return starts;
+}();
+
+inline bool MayStartBlank(char byte) { return kBlankStarts[static_cast<unsigned char>(byte)]; }
 
 inline bool IsBlankAt(std::string_view text, std::size_t i) {
     return i < text.size() && MayStartBlank(text[i]) && IsBlank(Utf8At(text, i).code);
@@ -109,8 +113,10 @@ inline std::size_t SkipBlanks(std::string_view text, std::size_t i) {
 }
 
 // The end of the word that starts there: the next blank or the text's end.
+// Taken a byte at a time: no byte inside a character starts a blank, so the
+// blanks are found where a walk by characters finds them.
 inline std::size_t TokenEnd(std::string_view text, std::size_t i) {
-    while (i < text.size() && !IsBlankAt(text, i)) i += Utf8At(text, i).length;
+    while (i < text.size() && !IsBlankAt(text, i)) ++i;
     return i;
 }
 

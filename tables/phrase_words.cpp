@@ -47,6 +47,13 @@ const PhraseNumberWord PhraseNumberWords[45] = {
     {"백", "100"}, {"천", "1000"},
 };
 
+const std::string_view PhraseNumberWordsAgainstUnits[11] = {
+    "한", "두", "세", "네", "다섯", "여섯", "일곱", "여덟", "아홉", "열", "반",
+};
+const std::string_view PhraseOneSyllableUnitsAgainstNumbers[2] = {"근", "평"};
+
+const std::string_view PhraseAndAHalf = "and a half";
+
 const PhraseMultiplier PhraseMultipliers[5] = {{"만", 4}, {"억", 8}, {"천", 3}, {"백", 2}, {"조", 12}};
 
 const std::string_view PhraseHalf = "반";

@@ -49,6 +49,15 @@ struct PhraseNumberWord {
 };
 extern const PhraseNumberWord PhraseNumberWords[45];
 
+// Number words also written against their unit ("한근", "세시간 반",
+// "반평"). A unit of one syllable is written so only where it is one of
+// the few below: "한자" and "세분" are other words.
+extern const std::string_view PhraseNumberWordsAgainstUnits[11];
+extern const std::string_view PhraseOneSyllableUnitsAgainstNumbers[2];
+
+// "two and a half feet": a half more, after an English count.
+extern const std::string_view PhraseAndAHalf;
+
 // Large-number words written after digits ("3만 평", "1.2억 km"): the
 // power of ten each shifts the typed number by.
 struct PhraseMultiplier {

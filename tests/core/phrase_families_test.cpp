@@ -63,6 +63,14 @@ const Accepted kKorean[] = {
     {"삼겹살 두 근 반은 몇 kg이야?", "질량", "근", "kg", "2.5"},
     // a unit whose name starts like a large-number word
     {"3천문학단위 km", "길이", "천문학단위", "km", "3"},
+    // number words written against the unit
+    {"한근", "질량", "근", "kg", "1"},
+    {"두근은 몇 그램", "질량", "근", "gram", "2"},
+    {"반근", "질량", "근", "kg", "0.5"},
+    {"세시간 반", "시간", "시간", "초", "3.5"},
+    {"세시간 반은 몇 분", "시간", "시간", "분", "3.5"},
+    {"한평은 몇 제곱미터", "면적", "평", "m²", "1"},
+    {"다섯마일을 km로", "길이", "mile", "km", "5"},
 };
 
 const Accepted kEnglish[] = {
@@ -89,6 +97,10 @@ const Accepted kEnglish[] = {
     {"6 ft to in", "길이", "feet", "inch", "6"},
     {"room 12 m2 in sq ft", "면적", "m²", "ft²", "12"},
     {"half a mile in km", "길이", "mile", "km", "0,5", kCommaMarks},
+    {"two and a half feet to cm", "길이", "feet", "cm", "2.5"},
+    {"2 and a half hours to min", "시간", "시간", "분", "2.5"},
+    {"Three And A Half miles in km", "길이", "mile", "km", "3.5"},
+    {"two and a half feet to cm", "길이", "feet", "cm", "2,5", kCommaMarks},
 };
 
 const Accepted kFullWidth[] = {
@@ -291,6 +303,23 @@ TEST(PhraseFamiliesTest, TryAnswerPhraseTakesPhrasesWithoutAsciiDigits) {
         EXPECT_FALSE(TryAnswerPhrase(phrase).empty()) << phrase;
     for (const char* text : {"firefox", "Terminal", "README.md", "open the pod bay doors", "ㅎㅎ", "섭씨"})
         EXPECT_TRUE(TryAnswerPhrase(text).empty()) << text;
+}
+
+// The launcher's quick test reads the words as the reader does: a question
+// mark between them ("a?mile", "두? 근") splits them there.
+TEST(PhraseFamiliesTest, TryAnswerPhraseAnswersWhatAnswerPhraseReads) {
+    for (const char* phrase : {"a?mile", "두? 근", "한？근", "한ｍ", "세시간 반?"})
+        EXPECT_EQ(TryAnswerPhrase(phrase).size(), AnswerPhrase(phrase).size()) << phrase;
+}
+
+// A number word against a one-syllable name is most often another word
+// ("한자" is Chinese characters, "세분" three people): only the few units
+// written so read, and a launcher is not answered for the rest.
+TEST(PhraseFamiliesTest, NumberWordsAgainstOtherWordsAreNoPhrase) {
+    for (const char* text : {"한자", "세분", "한국", "세상", "두근두근", "열도", "반도"}) {
+        EXPECT_TRUE(TryAnswerPhrase(text).empty()) << text;
+        EXPECT_THROW(AnswerPhrase(text), PhraseError) << text;
+    }
 }
 
 }  // namespace
