@@ -109,6 +109,11 @@ UnitReadings ReadPerForm(std::string_view exact, std::string_view lowered) {
 
 }  // namespace
 
+UnitReadings ReadWord(std::string_view word) {
+    const FoldedName folded(word);
+    return ReadName({folded.exact(), folded.lowered()});
+}
+
 UnitReadings ReadPartnered(FoldedSpan name, const UnitReadings& partner) {
     for (const PhrasePartneredName& row : PhrasePartneredNames) {
         if (TypedName(name.exact) != row.text) continue;

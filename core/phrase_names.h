@@ -22,6 +22,9 @@ UnitReadings ReadName(FoldedSpan name);
 UnitReadings ReadPartnered(FoldedSpan name, const UnitReadings& partner);
 bool IsPartneredName(std::string_view word);
 
+// A word as typed, folded and read as a name.
+UnitReadings ReadWord(std::string_view word);
+
 // The name as a message quotes it: without a particle or "몇" around it.
 std::string_view TypedName(std::string_view typed);
 

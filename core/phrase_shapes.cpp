@@ -12,10 +12,10 @@
 #include "core/phrase_lead.h"
 #include "core/phrase_names.h"
 #include "core/phrase_number_words.h"
+#include "core/phrase_prefixed.h"
 #include "core/phrase_two_units.h"
 #include "core/phrase_split.h"
 #include "core/utf8_text.h"
-#include "tables/phrase_prefixes.h"
 #include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {
@@ -64,27 +64,8 @@ bool HalfAt(std::string_view text, std::size_t i) {
     return after.empty() || IsOneOf(after, PhraseParticles);
 }
 
-// The bytes a list's words start with, built once: a text that starts with
-// no other byte is compared with none of the list.
-class FirstBytes {
-public:
-    template <class List, class Text>
-    FirstBytes(const List& list, Text text) {
-        for (const auto& item : list) bytes_[static_cast<unsigned char>(text(item)[0])] = true;
-    }
-    bool Has(char c) const { return bytes_[static_cast<unsigned char>(c)]; }
-
-private:
-    std::array<bool, 256> bytes_{};
-};
-
 bool MayStartMultiplier(char c) {
     static const FirstBytes bytes(PhraseMultipliers, [](const PhraseMultiplier& m) { return m.text; });
-    return bytes.Has(c);
-}
-
-bool MayStartPrefix(char c) {
-    static const FirstBytes bytes(PhrasePrefixes, [](const PhrasePrefix& p) { return p.text; });
     return bytes.Has(c);
 }
 
@@ -142,12 +123,6 @@ NumberAt FindNumber(std::string_view text, NumberMarks marks) {
     return against.kind == NumberAt::None ? apart : against;
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool NameReads(std::string_view word) {
-    const FoldedName folded(word);
-    return !ReadName({folded.exact(), folded.lowered()}).empty();
-}
 
 // The large-number words after digits and the power of ten they make, unless
 // the word there is a unit ("3천문학단위" is astronomical units).
@@ -165,7 +140,7 @@ int MultiplierPower(std::string_view& rest) {
         }
     }
     if (power == 0) return 0;
-    if (NameReads(rest.substr(0, TokenEnd(rest, 0)))) return 0;
+    if (!ReadWord(rest.substr(0, TokenEnd(rest, 0))).empty()) return 0;
     rest = after;
     return power;
 }
@@ -181,32 +156,6 @@ Shaped Ready(std::string_view text) {
     Shaped shaped;
     shaped.text = text;
     return shaped;
-}
-
-// "3 kV", "2 GHz": a prefix the lists lack on a unit that takes one. The
-// prefix's power, with the prefix and symbol taken off the text, and the
-// unit by its list name; nothing where the word is a unit already.
-struct Prefixed {
-    int power = 0;
-    std::string_view unit;
-};
-
-Prefixed PrefixAt(std::string_view& rest) {
-    const std::size_t at = SkipBlanks(rest, 0);
-    if (at == rest.size() || !MayStartPrefix(rest[at])) return {};
-    const std::string_view word = rest.substr(at, TokenEnd(rest, at) - at);
-    for (const PhrasePrefix& prefix : PhrasePrefixes) {
-        if (!word.starts_with(prefix.text)) continue;
-        const std::string_view after = word.substr(prefix.text.size());
-        for (const PrefixableUnit& unit : PrefixableUnits) {
-            if (!after.starts_with(unit.symbol)) continue;
-            if (after.size() > unit.symbol.size() && IsAsciiLetter(after[unit.symbol.size()])) continue;
-            if (NameReads(word)) return {};
-            rest.remove_prefix(at + prefix.text.size() + unit.symbol.size());
-            return {prefix.power, unit.unit};
-        }
-    }
-    return {};
 }
 
 class Shaper {
@@ -363,7 +312,7 @@ private:
     }
 
     std::string_view Prefix(std::string_view& rest) {
-        const Prefixed prefixed = PrefixAt(rest);
+        const Prefixed prefixed = PrefixedAt(rest);
         if (prefixed.power == 0) return {};
         room_.number.WriteShifted(number_, prefixed.power, marks_);
         number_ = room_.number.view();

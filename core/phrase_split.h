@@ -82,6 +82,20 @@ private:
     std::array<std::uint64_t, kBits / 64> bits_{};
 };
 
+// The bytes a list's words start with: a text that starts with no other
+// byte is compared with none of the list.
+class FirstBytes {
+public:
+    template <class List, class Text>
+    FirstBytes(const List& list, Text text) {
+        for (const auto& item : list) bytes_[static_cast<unsigned char>(text(item)[0])] = true;
+    }
+    bool Has(char c) const { return bytes_[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> bytes_{};
+};
+
 // Words that only glue the parts together: fillers and lone particles.
 bool IsFiller(std::string_view word);
 

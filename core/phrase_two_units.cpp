@@ -18,11 +18,6 @@
 namespace mevrano::phrasing {
 namespace {
 
-UnitReadings ReadWord(std::string_view word) {
-    const FoldedName folded(word);
-    return ReadName({folded.exact(), folded.lowered()});
-}
-
 // The second unit's word and the words after it name one unit ("9 lbf ft"
 // is torque, "3 km per hour" a speed): the sum would be read with the next
 // words as another unit.
