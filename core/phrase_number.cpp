@@ -135,6 +135,17 @@ void WrittenNumber::WriteNegated(std::string_view number) {
     Append(rest);
 }
 
+void WrittenNumber::WriteWhole(unsigned __int128 value) {
+    std::array<char, 40> digits;
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    } while (value != 0 && count < digits.size());
+    size_ = 0;
+    while (count > 0) Append(digits[--count]);
+}
+
 // The shortest text of a whole number and a half, below 10^18 where the sum
 // is exact, is its digits and ".5": no extended value need be written out.
 bool WrittenNumber::WriteCountAndAHalf(std::string_view number, NumberMarks marks) {

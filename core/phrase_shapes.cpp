@@ -245,11 +245,44 @@ private:
             }
         }
         if (const int power = MultiplierPower(rest)) {
-            room_.number.WriteShifted(number_, power, marks_);
+            if (!AllDigits(whole) || !AddGroups(whole, power, rest)) room_.number.WriteShifted(number_, power, marks_);
             number_ = room_.number.view();
             changed_ = true;
         }
         return ShapeFailure::None;
+    }
+
+    // "3만5천", "1억 2천만": up to three more groups of digits after the
+    // first, each with large-number words and below the power of the one
+    // before, added to it as whole numbers. False, writing nothing, where
+    // none follows.
+    bool AddGroups(std::string_view whole, int power, std::string_view& rest) {
+        constexpr std::size_t kMostDigits = 18;
+        constexpr int kHighestPower = 20, kMostGroups = 4;
+        const auto group = [](std::string_view digits, int power) {
+            unsigned __int128 value = 0;
+            for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+            for (int i = 0; i < power; ++i) value *= 10;
+            return value;
+        };
+        if (whole.size() > kMostDigits || power > kHighestPower) return false;
+        unsigned __int128 total = group(whole, power);
+        std::string_view after = rest;
+        bool added = false;
+        for (int last = power, groups = 1; groups < kMostGroups; ++groups) {
+            const std::size_t at = SkipBlanks(after, 0);
+            const std::size_t end = DigitsEnd(after, at);
+            if (end == at || end - at > kMostDigits) break;
+            std::string_view next = after.substr(end);
+            const int p = MultiplierPower(next);
+            if (p == 0 || static_cast<int>(end - at) + p > last) break;
+            total += group(after.substr(at, end - at), p);
+            after = next, last = p, added = true;
+        }
+        if (!added) return false;
+        room_.number.WriteWhole(total);
+        rest = after;
+        return true;
     }
 
     ShapeFailure Divide(Extended whole, Extended numerator, Extended denominator, std::string_view typed) {

@@ -80,6 +80,36 @@ std::vector<Typed> TypedNumbers(const std::string& text, mevrano::NumberMarks ma
     return numbers;
 }
 
+// Whether whole numbers typed one after another from `k` on, each shifted
+// below the one before it ("3만5천": 3 * 10^4 + 5 * 10^3), add up to `rest`,
+// in two to four groups.
+bool GroupsFrom(const std::vector<Typed>& numbers, std::size_t k, unsigned __int128 rest, int groups) {
+    if (rest == 0 && groups >= 2) return true;
+    if (k == numbers.size() || groups == 4) return false;
+    const long double t = numbers[k].value;
+    if (t < 0 || t != std::trunc(t) || t >= 1e18L) return false;
+    const auto whole = static_cast<unsigned __int128>(t);
+    if (whole == 0) return GroupsFrom(numbers, k + 1, rest, groups + 1);
+    unsigned __int128 power = 1;
+    for (int p = 0; p <= 38 && whole * power <= rest; ++p, power *= 10)
+        if (rest - whole * power < power && GroupsFrom(numbers, k + 1, rest - whole * power, groups + 1)) return true;
+    return false;
+}
+
+// A value of such groups, then maybe a half more or a metric prefix's shift.
+bool GroupsAddUp(const std::vector<Typed>& numbers, long double value) {
+    for (const int power : {0, -12, -9, -6, -3, -2, 3, 6, 9, 12}) {
+        const long double shifted = std::fabs(value) * std::pow(10.0L, static_cast<long double>(-power));
+        for (const long double half : {0.0L, 0.5L}) {
+            const long double whole = std::nearbyint(shifted - half);
+            if (!(whole >= 1) || whole >= 1e36L || std::fabs(whole + half - shifted) > shifted * 1e-15L) continue;
+            for (std::size_t k = 0; k + 1 < numbers.size(); ++k)
+                if (GroupsFrom(numbers, k, static_cast<unsigned __int128>(whole), 0)) return true;
+        }
+    }
+    return false;
+}
+
 bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano::NumberMarks marks) {
     const std::optional<long double> value = mevrano::TryParseNumber(mevrano::PhraseInputText(a, marks), marks);
     if (!value) return false;
@@ -135,7 +165,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
             }
         }
     }
-    return false;
+    return GroupsAddUp(numbers, *value);
 }
 
 // Readings of a name times the defaults of each: far below this.
