@@ -152,6 +152,10 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (const Typed& n : numbers)
         for (const Typed& d : numbers)
             if (d.value != 0) parts.push_back(n.value / d.value);
+    // or a typed number shifted by large-number words ("101만'100'")
+    for (const Typed& n : numbers)
+        for (int power = 2; power <= 16; ++power)
+            if (const auto y = mevrano::TryParseNumber(n.text + "e" + std::to_string(power), marks)) parts.push_back(*y);
     for (int unit = 0; unit <= a.category->HighestIndex(); ++unit) {
         for (const long double x : parts) {
             for (const Typed& y : numbers) {
