@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/conversion.h"
@@ -110,6 +111,18 @@ bool GroupsAddUp(const std::vector<Typed>& numbers, long double value) {
     return false;
 }
 
+// The typed number with its decimal mark moved `power` places, as the
+// reader writes it: into the exponent where it has one ("1e44천" is 1e47).
+std::optional<long double> Shifted(const Typed& t, int power, mevrano::NumberMarks marks) {
+    const std::size_t e = t.text.find_first_of("eE");
+    if (e == std::string::npos) return mevrano::TryParseNumber(t.text + "e" + std::to_string(power), marks);
+    long exponent = 0;
+    const std::string written = t.text.substr(e + 1);
+    const char* first = written.data() + (written.starts_with('+') ? 1 : 0);
+    if (std::from_chars(first, written.data() + written.size(), exponent).ec != std::errc{}) return std::nullopt;
+    return mevrano::TryParseNumber(t.text.substr(0, e) + "e" + std::to_string(exponent + power), marks);
+}
+
 bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano::NumberMarks marks) {
     const std::optional<long double> value = mevrano::TryParseNumber(mevrano::PhraseInputText(a, marks), marks);
     if (!value) return false;
@@ -128,7 +141,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     };
     for (const Typed& t : numbers)
         for (int power = -12; power <= 24; ++power)
-            if (const auto y = mevrano::TryParseNumber(t.text + "e" + std::to_string(power), marks); y && close(*y))
+            if (const auto y = Shifted(t, power, marks); y && close(*y))
                 return true;
     std::vector<long double> quotients;
     for (const long double w : counts)
@@ -155,7 +168,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     // or a typed number shifted by large-number words ("101만'100'")
     for (const Typed& n : numbers)
         for (int power = 2; power <= 16; ++power)
-            if (const auto y = mevrano::TryParseNumber(n.text + "e" + std::to_string(power), marks)) parts.push_back(*y);
+            if (const auto y = Shifted(n, power, marks)) parts.push_back(*y);
     for (int unit = 0; unit <= a.category->HighestIndex(); ++unit) {
         for (const long double x : parts) {
             for (const Typed& y : numbers) {
