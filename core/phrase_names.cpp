@@ -16,8 +16,17 @@ namespace {
 constexpr std::string_view kHowMany = "몇";
 constexpr std::size_t kRespelledLimit = 128;
 
+// Whether the text ends in a Hangul syllable: three bytes, the first of
+// them 0xEA to 0xED. Every particle and ending does, so a name that does
+// not is ruled out before the lists are searched.
+bool EndsInHangul(std::string_view text) {
+    return text.size() >= 3 && static_cast<unsigned char>(text[text.size() - 3]) >= 0xEA &&
+           static_cast<unsigned char>(text[text.size() - 3]) <= 0xED;
+}
+
 // The name less a particle at its end, if one reads.
 UnitReadings ReadWithoutParticle(std::string_view exact, std::string_view lowered) {
+    if (!EndsInHangul(exact)) return {};
     const UnitNameIndex& index = UnitNameIndex::Shared();
     for (const std::string_view particle : PhraseParticles) {
         if (!exact.ends_with(particle) || exact.size() == particle.size()) continue;
