@@ -67,14 +67,19 @@ std::vector<Typed> TypedNumbers(const std::string& text, mevrano::NumberMarks ma
                                      text[end] == marks.grouping || text[end] == 'e' || text[end] == 'E' ||
                                      text[end] == '-' || text[end] == '+'))
             ++end;
-        for (std::size_t cut = end; cut > i; --cut) {
-            std::string number;
-            for (std::size_t k = i; k < cut; ++k)
-                if (text[k] != marks.grouping) number += text[k];
-            if (const auto value = mevrano::TryParseNumber(number, marks)) {
-                numbers.push_back({number, *value});
-                break;
+        // A decimal mark before the digits may be the number's (".11'2'").
+        const bool markBefore = i > 0 && text[i - 1] == marks.decimal;
+        for (const std::size_t start : {i, markBefore ? i - 1 : i}) {
+            for (std::size_t cut = end; cut > i; --cut) {
+                std::string number;
+                for (std::size_t k = start; k < cut; ++k)
+                    if (text[k] != marks.grouping) number += text[k];
+                if (const auto value = mevrano::TryParseNumber(number, marks)) {
+                    numbers.push_back({number, *value});
+                    break;
+                }
             }
+            if (!markBefore) break;
         }
         i = end;
     }
