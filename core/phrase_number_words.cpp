@@ -10,10 +10,10 @@
 
 #include "core/catalogue.h"
 #include "core/phrase_names.h"
+#include "core/phrase_split.h"
 #include "core/unit_names.h"
 #include "core/utf8_text.h"
 #include "tables/unit_aliases.h"
-#include "core/phrase_split.h"
 
 namespace mevrano::phrasing {
 namespace {
@@ -73,9 +73,10 @@ public:
                std::find(firstSyllables_.begin(), firstSyllables_.end(), FirstSyllable(token)) != firstSyllables_.end();
     }
 
+    // A first character that folding drops ("^") says nothing: the name may read.
     bool MayStartName(std::string_view name) const {
         const FoldedName folded(name.substr(0, Utf8At(name, 0).length));
-        return folded.size() > 0 &&
+        return folded.size() == 0 ||
                std::binary_search(nameStarts_.begin(), nameStarts_.end(), Utf8At(folded.lowered(), 0).code);
     }
 
