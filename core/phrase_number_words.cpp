@@ -157,6 +157,17 @@ const PhraseNumberWord* NumberWordAgainstUnitAt(std::string_view text, std::size
     return nullptr;
 }
 
+const PhraseNumberWord* NumberWordBeforeMultiplierAt(std::string_view text, std::size_t i, std::size_t end) {
+    const std::string_view token = text.substr(i, end - i);
+    for (const std::string_view number : PhraseNumberWordsBeforeMultipliers) {
+        if (!token.starts_with(number)) continue;
+        const std::string_view after = token.substr(number.size());
+        for (const PhraseMultiplier& multiplier : PhraseMultipliers)
+            if (after.starts_with(multiplier.text)) return NumberWordNamed(number);
+    }
+    return nullptr;
+}
+
 // A word of one token is the token whole: only its length and bytes are
 // compared, not the blank after it.
 const PhraseNumberWord* NumberWordAt(std::string_view text, std::size_t i, std::size_t end) {

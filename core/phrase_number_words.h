@@ -24,6 +24,10 @@ const PhraseNumberWord* NumberWordAt(std::string_view text, std::size_t i, std::
 // "세시간"), the token ending at `end`; null where none is.
 const PhraseNumberWord* NumberWordAgainstUnitAt(std::string_view text, std::size_t i, std::size_t end);
 
+// The number word before large-number words at i ("삼만", "오천만"), the
+// token ending at `end`; null where none is.
+const PhraseNumberWord* NumberWordBeforeMultiplierAt(std::string_view text, std::size_t i, std::size_t end);
+
 // Whether the words stand at i, in any letter case, a blank or the end after them.
 bool WordsAt(std::string_view text, std::size_t i, std::string_view words);
 

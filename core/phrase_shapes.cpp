@@ -100,12 +100,14 @@ NumberAt FindNumberApart(std::string_view text, NumberMarks marks) {
     return {};
 }
 
-// "한근", "세시간 반": a number word against its unit, before `last`.
+// "한근", "세시간 반": a number word against its unit, before `last`; or
+// one before large-number words ("삼만 평").
 NumberAt FindNumberAgainstUnit(std::string_view text, std::size_t last) {
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < last; ++count) {
         const std::size_t end = TokenEnd(text, i);
         if (const PhraseNumberWord* word = NumberWordAgainstUnitAt(text, i, end)) return {NumberAt::Word, i, word};
+        if (const PhraseNumberWord* word = NumberWordBeforeMultiplierAt(text, i, end)) return {NumberAt::Word, i, word};
         i = SkipBlanks(text, end);
     }
     return {};
@@ -197,8 +199,16 @@ private:
     ShapeFailure ReadNumber(const NumberAt& at, std::string_view& rest) {
         if (at.kind == NumberAt::Word) {
             room_.number.WriteValue(at.word->value, marks_);
-            number_ = room_.number.view();
             rest.remove_prefix(at.word->text.size());
+            // "삼만": large-number words against the word shift it.
+            if (const int power = MultiplierPower(rest)) {
+                const std::string_view value = room_.number.view();
+                std::array<char, 16> copy;
+                const std::size_t length = std::min(value.size(), copy.size());
+                std::copy_n(value.begin(), length, copy.begin());
+                room_.number.WriteShifted({copy.data(), length}, power, marks_);
+            }
+            number_ = room_.number.view();
             changed_ = true;
             return ShapeFailure::None;
         }
@@ -428,7 +438,8 @@ bool MayHoldANumber(std::string_view text) {
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         const std::size_t end = TokenEnd(text, i);
         if (MayStartNumberWord(text.substr(i, end - i)) &&
-            (NumberWordAt(text, i, end) != nullptr || NumberWordAgainstUnitAt(text, i, end) != nullptr))
+            (NumberWordAt(text, i, end) != nullptr || NumberWordAgainstUnitAt(text, i, end) != nullptr ||
+             NumberWordBeforeMultiplierAt(text, i, end) != nullptr))
             return true;
         i = SkipBlanks(text, end);
     }

@@ -128,11 +128,29 @@ std::optional<long double> Shifted(const Typed& t, int power, mevrano::NumberMar
     return mevrano::TryParseNumber(t.text.substr(0, e) + "e" + std::to_string(exponent + power), marks);
 }
 
+// A typed number with an exponent, shifted past what the input box takes
+// ("1e4932억" is 1e4940): the reader's text of it, which the answer's error
+// then refuses.
+bool ShiftedOutOfRange(const std::vector<Typed>& numbers, std::string_view value) {
+    if (value.starts_with('-')) value.remove_prefix(1);
+    for (const Typed& t : numbers) {
+        const std::size_t e = t.text.find_first_of("eE");
+        if (e == std::string::npos) continue;
+        long exponent = 0;
+        const std::string written = t.text.substr(e + 1);
+        const char* first = written.data() + (written.starts_with('+') ? 1 : 0);
+        if (std::from_chars(first, written.data() + written.size(), exponent).ec != std::errc{}) continue;
+        for (int power = -12; power <= 28; ++power)
+            if (value == t.text.substr(0, e + 1) + std::to_string(exponent + power)) return true;
+    }
+    return false;
+}
+
 bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano::NumberMarks marks) {
     const std::optional<long double> value = mevrano::TryParseNumber(mevrano::PhraseInputText(a, marks), marks);
-    if (!value) return false;
-    const auto near = [&](long double x) { return x == *value || -x == *value; };
     const std::vector<Typed> numbers = TypedNumbers(FoldedDigits(typed), marks);
+    if (!value) return !a.error.empty() && ShiftedOutOfRange(numbers, mevrano::PhraseInputText(a, marks));
+    const auto near = [&](long double x) { return x == *value || -x == *value; };
     std::vector<long double> counts = {0.5L, 0.25L, 100, 1000};  // "half", "a quarter", "백", "천"
     for (int n = 0; n <= 10; ++n) counts.push_back(n);           // number words
     for (const Typed& t : numbers) counts.push_back(t.value);
@@ -148,6 +166,15 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         for (int power = -12; power <= 24; ++power)
             if (const auto y = Shifted(t, power, marks); y && close(*y))
                 return true;
+    // A number word with large-number words against it ("삼만"), then maybe
+    // a half more or a metric prefix's shift.
+    for (const long double c : counts) {
+        char written[64];
+        const std::string text(written, std::to_chars(written, written + sizeof written, c).ptr);
+        for (int power = -12; power <= 28; ++power)
+            if (const auto y = mevrano::TryParseNumber(text + "e" + std::to_string(power)))
+                if (close(*y) || close(*y + 0.5L) || close(*y - 0.5L)) return true;
+    }
     std::vector<long double> quotients;
     for (const long double w : counts)
         for (const long double n : counts)

@@ -52,6 +52,10 @@ const std::string_view PhraseNumberWordsAgainstUnits[11] = {
 };
 const std::string_view PhraseOneSyllableUnitsAgainstNumbers[2] = {"근", "평"};
 
+const std::string_view PhraseNumberWordsBeforeMultipliers[12] = {
+    "일", "이", "삼", "사", "오", "육", "칠", "팔", "구", "십", "백", "천",
+};
+
 const std::string_view PhraseAndAHalf = "and a half";
 
 const PhraseMultiplier PhraseMultipliers[5] = {{"만", 4}, {"억", 8}, {"천", 3}, {"백", 2}, {"조", 12}};

@@ -55,6 +55,10 @@ extern const PhraseNumberWord PhraseNumberWords[45];
 extern const std::string_view PhraseNumberWordsAgainstUnits[11];
 extern const std::string_view PhraseOneSyllableUnitsAgainstNumbers[2];
 
+// Number words with large-number words written against them ("삼만 평",
+// "오천 미터", "천만 원"): the count before the power of ten.
+extern const std::string_view PhraseNumberWordsBeforeMultipliers[12];
+
 // "two and a half feet": a half more, after an English count.
 extern const std::string_view PhraseAndAHalf;
 

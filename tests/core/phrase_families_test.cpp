@@ -51,6 +51,10 @@ const Accepted kKorean[] = {
     {"3만 5천 평은 몇 m2", "면적", "평", "m²", "35000"},
     {"1억 2천만 km", "길이", "km", "meter", "120000000"},
     {"1조 2억 3만 4천 원", "각", "원", "도", "1000200034000"},
+    // a number word with large-number words against it
+    {"삼만 평", "면적", "평", "m²", "30000"},
+    {"오천 미터를 km로", "길이", "meter", "km", "5000"},
+    {"천만 원", "각", "원", "도", "10000000"},
     // endings and commands
     {"3평은 몇 제곱미터야", "면적", "평", "m²", "3"},
     {"3평은 몇 제곱미터인가요?", "면적", "평", "m²", "3"},
@@ -321,7 +325,7 @@ TEST(PhraseFamiliesTest, TryAnswerPhraseAnswersWhatAnswerPhraseReads) {
 // ("한자" is Chinese characters, "세분" three people): only the few units
 // written so read, and a launcher is not answered for the rest.
 TEST(PhraseFamiliesTest, NumberWordsAgainstOtherWordsAreNoPhrase) {
-    for (const char* text : {"한자", "세분", "한국", "세상", "두근두근", "열도", "반도"}) {
+    for (const char* text : {"한자", "세분", "한국", "세상", "두근두근", "열도", "반도", "오만과 편견", "천만에요"}) {
         EXPECT_TRUE(TryAnswerPhrase(text).empty()) << text;
         EXPECT_THROW(AnswerPhrase(text), PhraseError) << text;
     }
