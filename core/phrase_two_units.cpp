@@ -95,10 +95,12 @@ std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view re
     if (secondEnd > secondAt && (apart || secondAgainst) && !JoinsTheNextWords(rest, secondAt, secondEnd))
         units = Shared(firstUnit, ReadWord(rest.substr(secondAt, secondEnd - secondAt)));
     // "6 ft 1": the second unit goes without saying, where the number stands
-    // apart from the first unit.
-    if (!units && apart) {
+    // apart from the first unit and from what follows ("5'12-2" is no 5 ft
+    // 12 in followed by "-2").
+    const std::size_t numberEnd = numberAt + scan.end;
+    if (!units && apart && (numberEnd == rest.size() || IsBlankAt(rest, numberEnd))) {
         units = Customary(firstUnit);
-        end = numberAt + scan.end;
+        end = numberEnd;
     }
     if (!units) return std::nullopt;
 

@@ -299,6 +299,8 @@ const Refused kRefusedShapes[] = {
     {"300 k to m", "no unit named 'k'; did you mean \"절대[K]\"?"},
     // "km per hour" is one unit: no sum of inches and kilometres, per hour
     {"10 in 3 km per hour", "'in 3' (체적) and 'km per hour' (속도) measure different things"},
+    // the second part's unit goes without saying only where its number stands apart
+    {"5'12-2", "no unit named ''12-2'"},
 };
 
 TEST(PhraseFamiliesTest, RefusedShapesSayWhy) {
