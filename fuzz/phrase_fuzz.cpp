@@ -4,12 +4,14 @@
 // Feeds arbitrary bytes to the phrase reader under both decimal marks and
 // checks every answer against the window's own conversion of what was read:
 // the category, the two units and the value as the input box takes it.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/phrase.h"
+#include "tables/phrase_words.h"
 
 namespace {
 
@@ -198,8 +201,10 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         for (const Typed& d : numbers)
             if (d.value != 0) parts.push_back(n.value / d.value);
     // or a typed number shifted by large-number words ("101만'100'")
+    const bool multiplied = std::any_of(std::begin(mevrano::PhraseMultipliers), std::end(mevrano::PhraseMultipliers),
+                                        [&](const mevrano::PhraseMultiplier& m) { return typed.find(m.text) != typed.npos; });
     for (const Typed& n : numbers)
-        for (int power = 2; power <= 16; ++power)
+        for (int power = 2; multiplied && power <= 16; ++power)
             if (const auto y = Shifted(n, power, marks)) parts.push_back(*y);
     for (int unit = 0; unit <= a.category->HighestIndex(); ++unit) {
         for (const long double x : parts) {
