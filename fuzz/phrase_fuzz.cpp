@@ -169,6 +169,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         for (int power = -12; power <= 24; ++power)
             if (const auto y = Shifted(t, power, marks); y && close(*y))
                 return true;
+    if (GroupsAddUp(numbers, *value)) return true;
     // A number word with large-number words against it ("삼만"), then maybe
     // a half more or a metric prefix's shift.
     for (const long double c : counts) {
@@ -219,7 +220,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
             }
         }
     }
-    return GroupsAddUp(numbers, *value);
+    return false;
 }
 
 // Readings of a name times the defaults of each: far below this.
