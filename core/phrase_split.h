@@ -61,7 +61,7 @@ inline bool IsConnector(std::string_view word) {
     return IsConnectorWord(word) || IsOneOf(word, PhraseConnectorSigns);
 }
 
-// A quick "no" for words of a list: one bit for each length and first two
+// A quick "no" for words of a list: one bit for each length and first three
 // bytes, in lower case, that a listed word has. A word whose bit is clear
 // is in none of the lists, in any letter case; one whose bit is set may be.
 class WordFilter {
@@ -77,7 +77,9 @@ private:
         const auto at = [&](std::size_t i) {
             return i < word.size() ? static_cast<unsigned char>(LowerAscii(word[i])) : 0u;
         };
-        return (word.size() * 131 + at(0) * 7 + at(1)) % kBits;
+        // Mixed by a multiplication, so that the few bytes Hangul starts with spread.
+        const std::uint32_t key = static_cast<std::uint32_t>(word.size()) << 24 | at(0) << 16 | at(1) << 8 | at(2);
+        return (key * 2654435761u) >> 21;
     }
     std::array<std::uint64_t, kBits / 64> bits_{};
 };
