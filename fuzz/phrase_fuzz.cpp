@@ -131,20 +131,26 @@ std::optional<long double> Shifted(const Typed& t, int power, mevrano::NumberMar
     return mevrano::TryParseNumber(t.text.substr(0, e) + "e" + std::to_string(exponent + power), marks);
 }
 
-// A typed number with an exponent, shifted past what the input box takes
-// ("1e4932억" is 1e4940): the reader's text of it, which the answer's error
-// then refuses.
-bool ShiftedOutOfRange(const std::vector<Typed>& numbers, std::string_view value) {
+// A typed number past what the input box takes, as typed or with an
+// exponent shifted ("1e4932억" is 1e4940): the reader's text of it, which the
+// answer's error then refuses. Read from the text, as such a number does not parse.
+bool OutOfRange(const std::string& text, std::string_view value, mevrano::NumberMarks marks) {
     if (value.starts_with('-')) value.remove_prefix(1);
-    for (const Typed& t : numbers) {
-        const std::size_t e = t.text.find_first_of("eE");
-        if (e == std::string::npos) continue;
+    std::string plain;  // the text less its grouping marks
+    for (const char c : text)
+        if (c != marks.grouping) plain += c;
+    if (plain.find(value) != std::string::npos) return true;
+    for (std::size_t e = plain.find_first_of("eE"); e != std::string::npos; e = plain.find_first_of("eE", e + 1)) {
+        std::size_t begin = e;
+        while (begin > 0 && ((plain[begin - 1] >= '0' && plain[begin - 1] <= '9') || plain[begin - 1] == marks.decimal))
+            --begin;
         long exponent = 0;
-        const std::string written = t.text.substr(e + 1);
-        const char* first = written.data() + (written.starts_with('+') ? 1 : 0);
-        if (std::from_chars(first, written.data() + written.size(), exponent).ec != std::errc{}) continue;
-        for (int power = -12; power <= 28; ++power)
-            if (value == t.text.substr(0, e + 1) + std::to_string(exponent + power)) return true;
+        const char* first = plain.data() + e + 1;
+        if (first < plain.data() + plain.size() && *first == '+') ++first;
+        if (begin == e || std::from_chars(first, plain.data() + plain.size(), exponent).ec != std::errc{}) continue;
+        for (std::size_t from = begin; from < e; ++from)
+            for (int power = -12; power <= 28; ++power)
+                if (value == plain.substr(from, e + 1 - from) + std::to_string(exponent + power)) return true;
     }
     return false;
 }
@@ -152,7 +158,7 @@ bool ShiftedOutOfRange(const std::vector<Typed>& numbers, std::string_view value
 bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano::NumberMarks marks) {
     const std::optional<long double> value = mevrano::TryParseNumber(mevrano::PhraseInputText(a, marks), marks);
     const std::vector<Typed> numbers = TypedNumbers(FoldedDigits(typed), marks);
-    if (!value) return !a.error.empty() && ShiftedOutOfRange(numbers, mevrano::PhraseInputText(a, marks));
+    if (!value) return !a.error.empty() && OutOfRange(FoldedDigits(typed), mevrano::PhraseInputText(a, marks), marks);
     const auto near = [&](long double x) { return x == *value || -x == *value; };
     std::vector<long double> counts = {0.5L, 0.25L, 100, 1000};  // "half", "a quarter", "백", "천"
     for (int n = 0; n <= 10; ++n) counts.push_back(n);           // number words
