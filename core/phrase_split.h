@@ -61,26 +61,35 @@ inline bool IsConnector(std::string_view word) {
     return IsConnectorWord(word) || IsOneOf(word, PhraseConnectorSigns);
 }
 
-// A quick "no" for words of a list: one bit for each length and first three
+// A quick "no" for words of a list: bits for each length and first three
 // bytes, in lower case, that a listed word has. A word whose bit is clear
 // is in none of the lists, in any letter case; one whose bit is set may be.
 class WordFilter {
 public:
-    void Add(std::string_view word) { bits_[Key(word) / 64] |= std::uint64_t{1} << (Key(word) % 64); }
+    void Add(std::string_view word) {
+        const std::uint32_t key = Key(word);
+        Set(Bit(key, kFirstMix));
+        Set(Bit(key, kSecondMix));
+    }
     bool MayHold(std::string_view word) const {
-        return (bits_[Key(word) / 64] >> (Key(word) % 64) & 1) != 0;
+        const std::uint32_t key = Key(word);
+        return IsSet(Bit(key, kFirstMix)) && IsSet(Bit(key, kSecondMix));
     }
 
 private:
     static constexpr std::size_t kBits = 2048;
-    static std::size_t Key(std::string_view word) {
+    // Two bits a word, each by its own multiplication, so that the few bytes
+    // Hangul starts with spread and one word rarely passes for another.
+    static constexpr std::uint32_t kFirstMix = 2654435761u, kSecondMix = 2246822519u;
+    static std::uint32_t Key(std::string_view word) {
         const auto at = [&](std::size_t i) {
             return i < word.size() ? static_cast<unsigned char>(LowerAscii(word[i])) : 0u;
         };
-        // Mixed by a multiplication, so that the few bytes Hangul starts with spread.
-        const std::uint32_t key = static_cast<std::uint32_t>(word.size()) << 24 | at(0) << 16 | at(1) << 8 | at(2);
-        return (key * 2654435761u) >> 21;
+        return static_cast<std::uint32_t>(word.size()) << 24 | at(0) << 16 | at(1) << 8 | at(2);
     }
+    static std::size_t Bit(std::uint32_t key, std::uint32_t mix) { return (key * mix) >> 21; }
+    void Set(std::size_t bit) { bits_[bit / 64] |= std::uint64_t{1} << (bit % 64); }
+    bool IsSet(std::size_t bit) const { return (bits_[bit / 64] >> (bit % 64) & 1) != 0; }
     std::array<std::uint64_t, kBits / 64> bits_{};
 };
 
