@@ -207,6 +207,10 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (const Typed& n : numbers)
         for (const Typed& d : numbers)
             if (d.value != 0) parts.push_back(n.value / d.value);
+    // or a whole number and a fraction typed one after another ("3 3/85h+13")
+    for (std::size_t k = 0; k + 2 < numbers.size(); ++k)
+        if (numbers[k + 2].value != 0)
+            parts.push_back(numbers[k].value + numbers[k + 1].value / numbers[k + 2].value);
     // or a typed number shifted by large-number words ("101만'100'")
     const bool multiplied = std::any_of(std::begin(mevrano::PhraseMultipliers), std::end(mevrano::PhraseMultipliers),
                                         [&](const mevrano::PhraseMultiplier& m) { return typed.find(m.text) != typed.npos; });
@@ -232,12 +236,14 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
 // Readings of a name times the defaults of each: far below this.
 constexpr std::size_t kMostAnswers = 64;
 
-void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano::NumberMarks marks) {
+// `valueSeen`: the value was checked with an answer before, as the answers
+// of one phrase share it; the search for where it came from is slow.
+void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano::NumberMarks marks, bool valueSeen) {
     if (a.category == nullptr) Fail("answer without a category", text);
     if (a.from < 0 || a.from > a.category->HighestIndex() || a.to < 0 || a.to > a.category->HighestIndex())
         Fail("unit index outside the category", text);
     if (a.value.empty()) Fail("answer without a value", text);
-    if (text.find(a.value) == std::string_view::npos && !Understood(a, text, marks))
+    if (!valueSeen && text.find(a.value) == std::string_view::npos && !Understood(a, text, marks))
         Fail("value is neither typed nor a sum, quotient, shift or word of what was typed", text);
     if (a.result.empty() == a.error.empty()) Fail("neither or both of result and error", text);
     std::string result, error, remainder;
@@ -275,7 +281,8 @@ void RunWithMarks(std::string_view text, mevrano::NumberMarks marks) {
     }
     if (text.size() > mevrano::kPhraseLimit) Fail("a phrase over the limit was read", text);
     if (answers.empty() || answers.size() > kMostAnswers) Fail("answer count", text);
-    for (const mevrano::PhraseAnswer& a : answers) CheckAnswer(a, text, marks);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        CheckAnswer(answers[i], text, marks, i > 0 && answers[i].value == answers[0].value);
     const std::vector<mevrano::PhraseAnswer> again = mevrano::TryAnswerPhrase(text, marks);
     if (again.size() != answers.size()) Fail("TryAnswerPhrase disagrees", text);
     for (std::size_t i = 0; i < answers.size(); ++i)
