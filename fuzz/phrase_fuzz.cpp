@@ -225,12 +225,15 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (int unit = 0; unit <= a.category->HighestIndex(); ++unit) {
         for (const long double x : parts) {
             for (const Typed& y : numbers) {
-                try {
-                    const long double sum = mevrano::Convert(*a.category, unit, a.from, x) + y.value;
-                    char written[64];
-                    std::snprintf(written, sizeof written, "%.10Lg", sum);
-                    if (const auto z = mevrano::TryParseNumber(written); z && close(*z)) return true;
-                } catch (const mevrano::MevranoError&) {
+                // A sign before the first part is the whole value's ("−4 ℃ 0 ℉").
+                for (const long double sign : {1.0L, -1.0L}) {
+                    try {
+                        const long double sum = mevrano::Convert(*a.category, unit, a.from, sign * x) + sign * y.value;
+                        char written[64];
+                        std::snprintf(written, sizeof written, "%.10Lg", sum);
+                        if (const auto z = mevrano::TryParseNumber(written); z && close(*z)) return true;
+                    } catch (const mevrano::MevranoError&) {
+                    }
                 }
             }
         }
