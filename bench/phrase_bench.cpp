@@ -52,6 +52,7 @@ constexpr std::string_view kWorst[] = {
     "1 ft.pdl",  // torque and energy: 15 answers
     "1 킬로",   // kilometre and kilogram: 14 answers
     "-1,234,567.891e-3 miles per hour을 몇 miles per hour으로 변환",
+    "2 km 300 m 20 cm to mile",  // three parts: refused after every split
 };
 
 // Shapes beyond number, unit and target: the quantity's word first, number
@@ -71,6 +72,11 @@ constexpr std::string_view kShapes[] = {
     "1.78 m to ft in",
     "185 cm in feet and inches",
     "아파트 84㎡는 몇 평인가요?",
+    "300 k to C",
+    "2 cubic meters per hour to liters per minute",
+    "세시간 반은 몇 분",
+    "two and a half feet to cm",
+    "1조 2억 3만 4천 원",
 };
 
 // Every name the index holds, alone after a number and, long-winded, as

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <optional>
 
 #include "tables/phrase_words.h"
 
@@ -14,8 +16,17 @@ namespace {
 constexpr std::string_view kHowMany = "몇";
 constexpr std::size_t kRespelledLimit = 128;
 
+// Whether the text ends in a Hangul syllable: three bytes, the first of
+// them 0xEA to 0xED. Every particle and ending does, so a name that does
+// not is ruled out before the lists are searched.
+bool EndsInHangul(std::string_view text) {
+    return text.size() >= 3 && static_cast<unsigned char>(text[text.size() - 3]) >= 0xEA &&
+           static_cast<unsigned char>(text[text.size() - 3]) <= 0xED;
+}
+
 // The name less a particle at its end, if one reads.
 UnitReadings ReadWithoutParticle(std::string_view exact, std::string_view lowered) {
+    if (!EndsInHangul(exact)) return {};
     const UnitNameIndex& index = UnitNameIndex::Shared();
     for (const std::string_view particle : PhraseParticles) {
         if (!exact.ends_with(particle) || exact.size() == particle.size()) continue;
@@ -58,7 +69,79 @@ UnitReadings ReadRespelled(std::string_view exact, std::string_view lowered) {
     return readings.empty() ? ReadWithoutParticle(e, l) : readings;
 }
 
+// The word is the folded text: the same with its blanks dropped.
+bool FoldsTo(std::string_view word, std::string_view folded) {
+    std::size_t i = 0;
+    for (const char c : word) {
+        if (c == ' ') continue;
+        if (i == folded.size() || folded[i] != c) return false;
+        ++i;
+    }
+    return i == folded.size();
+}
+
+// A part of a compound name by its symbol ("meters" as "m"), if it has one.
+std::string_view SymbolOf(std::string_view lowered) {
+    for (const PhraseUnitSymbol& row : PhraseUnitSymbols)
+        if (FoldsTo(row.word, lowered)) return row.symbol;
+    return {};
+}
+
+// "km per hour", "meters per second": the parts of a compound name with
+// "per" between them read as the name written with "/", each part as typed
+// or by its symbol ("km/hour", "km/h"; "m/s").
+UnitReadings ReadPerForm(std::string_view exact, std::string_view lowered) {
+    for (std::size_t at = lowered.find(PhrasePer); at != std::string_view::npos;
+         at = lowered.find(PhrasePer, at + 1)) {
+        const std::size_t after = at + PhrasePer.size();
+        if (at == 0 || after == lowered.size() || exact.size() + 1 > kRespelledLimit) continue;
+        const std::string_view top = lowered.substr(0, at), bottom = lowered.substr(after);
+        const std::string_view tops[] = {exact.substr(0, at), SymbolOf(top)};
+        const std::string_view bottoms[] = {exact.substr(after), SymbolOf(bottom)};
+        for (const std::string_view t : tops) {
+            for (const std::string_view b : bottoms) {
+                if (t.empty() || b.empty()) continue;
+                std::array<char, kRespelledLimit> joined, joinedLowered;
+                const std::size_t size = t.size() + 1 + b.size();
+                std::copy(t.begin(), t.end(), joined.begin());
+                joined[t.size()] = '/';
+                std::copy(b.begin(), b.end(), joined.begin() + t.size() + 1);
+                std::transform(joined.begin(), joined.begin() + size, joinedLowered.begin(), LowerAscii);
+                UnitReadings readings =
+                    UnitNameIndex::Shared().Read({joined.data(), size}, {joinedLowered.data(), size});
+                if (!readings.empty()) return readings;
+            }
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+UnitReadings ReadWord(std::string_view word) {
+    const FoldedName folded(word);
+    return ReadName({folded.exact(), folded.lowered()});
+}
+
+UnitReadings ReadPartnered(FoldedSpan name, const UnitReadings& partner) {
+    for (const PhrasePartneredName& row : PhrasePartneredNames) {
+        if (TypedName(name.exact) != row.text) continue;
+        const Category& category = CategoryByCode(row.category);
+        const std::optional<int> index = FindUnitIndex(category, row.unit);
+        if (!index || !partner.Has(category)) continue;
+        UnitReadings readings;
+        readings.Add({&category, *index});
+        return readings;
+    }
+    return {};
+}
+
+bool IsPartneredName(std::string_view word) {
+    return std::any_of(std::begin(PhrasePartneredNames), std::end(PhrasePartneredNames),
+                       [&](const PhrasePartneredName& row) {
+                           return word.starts_with(row.text) && TypedName(word) == row.text;
+                       });
+}
 
 UnitReadings ReadName(FoldedSpan name) {
     const UnitNameIndex& index = UnitNameIndex::Shared();
@@ -79,6 +162,7 @@ UnitReadings ReadName(FoldedSpan name) {
         if (readings.empty()) readings = ReadWithoutParticle(exact.substr(0, kept), lowered.substr(0, kept));
     }
     if (readings.empty()) readings = ReadRespelled(exact, lowered);
+    if (readings.empty()) readings = ReadPerForm(exact, lowered);
     return readings;
 }
 

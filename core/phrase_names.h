@@ -16,6 +16,15 @@ namespace mevrano::phrasing {
 // at its end and without "몇" in front.
 UnitReadings ReadName(FoldedSpan name);
 
+// A name that reads only beside a unit of its quantity ("k" beside a
+// temperature is the kelvin), read beside the partner's readings; a
+// particle or question's ending on it is read past.
+UnitReadings ReadPartnered(FoldedSpan name, const UnitReadings& partner);
+bool IsPartneredName(std::string_view word);
+
+// A word as typed, folded and read as a name.
+UnitReadings ReadWord(std::string_view word);
+
 // The name as a message quotes it: without a particle or "몇" around it.
 std::string_view TypedName(std::string_view typed);
 

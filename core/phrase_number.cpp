@@ -135,6 +135,34 @@ void WrittenNumber::WriteNegated(std::string_view number) {
     Append(rest);
 }
 
+void WrittenNumber::WriteWhole(unsigned __int128 value) {
+    std::array<char, 40> digits;
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    } while (value != 0 && count < digits.size());
+    size_ = 0;
+    while (count > 0) Append(digits[--count]);
+}
+
+// The shortest text of a whole number and a half, below 10^18 where the sum
+// is exact, is its digits and ".5": no extended value need be written out.
+bool WrittenNumber::WriteCountAndAHalf(std::string_view number, NumberMarks marks) {
+    const bool negative = number.starts_with('-');
+    const std::string_view digits = number.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 18 || !std::all_of(digits.begin(), digits.end(), IsAsciiDigit)) return false;
+    if (digits[0] == '0' && (digits.size() > 1 || negative)) return false;
+    std::array<char, 24> copy;
+    const std::size_t length = std::min(number.size(), copy.size());
+    std::copy_n(number.begin(), length, copy.begin());
+    size_ = 0;
+    Append({copy.data(), length});
+    Append(marks.decimal);
+    Append('5');
+    return true;
+}
+
 void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks marks) {
     const std::string input = InputText(typed, marks);
     std::string_view number = input;

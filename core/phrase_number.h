@@ -48,8 +48,14 @@ public:
     void WriteShifted(std::string_view typed, int power, NumberMarks marks);
     // A value written with "." as its mark ("0.5"), in the phrase's mark.
     void WriteValue(std::string_view value, NumberMarks marks);
+    // A whole number, in digits.
+    void WriteWhole(unsigned __int128 value);
     // The number below zero ("영하 5도"); a sign already there is turned.
     void WriteNegated(std::string_view number);
+    // A whole count in plain digits and a half more ("두 근 반" is "2.5"),
+    // written as WriteExact writes it; false, writing nothing, for any
+    // other number.
+    bool WriteCountAndAHalf(std::string_view number, NumberMarks marks);
 
 private:
     void Append(std::string_view text);

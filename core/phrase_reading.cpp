@@ -15,9 +15,6 @@
 namespace mevrano::phrasing {
 namespace {
 
-// Words one unit name may take ("US fluid ounces", "degrees Celsius").
-constexpr std::size_t kLongestName = 4;
-
 bool ShareACategory(const UnitReadings& from, const UnitReadings& to) {
     return std::any_of(from.begin(), from.end(), [&](const UnitReading& r) { return to.Has(*r.category); });
 }
@@ -37,6 +34,12 @@ public:
             twoTargets_ = true;
             if (Search()) return;
         }
+        // "300 k to C": a name that reads only beside a unit of its quantity,
+        // where nothing else reads.
+        if (HasPartneredName()) {
+            partnered_ = true;
+            if (Search()) return;
+        }
         if (best_ == Failure::None) FailOnSource();
     }
 
@@ -44,9 +47,14 @@ private:
     bool Search() {
         const std::size_t n = words_.size();
         for (std::size_t s = 1; s <= std::min(n, kLongestName); ++s) {
-            const UnitReadings from = ReadName(words_.Folded(0, s));
-            if (from.empty()) continue;
+            UnitReadings from = ReadName(words_.Folded(0, s));
             std::size_t t = s;
+            if (from.empty() && partnered_) {
+                while (t < n && IsSeparator(words_[t])) ++t;
+                if (t < n && n - t <= kLongestName)
+                    from = ReadPartnered(words_.Folded(0, s), ReadName(words_.Folded(t, n)));
+            }
+            if (from.empty()) continue;
             while (t < n && IsSeparator(words_[t])) ++t;
             if (TrySplit(s, from, t)) return true;
             // "5 ft in", "5 ft to in": a connector word that ends the phrase may be the target.
@@ -67,7 +75,8 @@ private:
         }
         if (t == n) return Succeed(from, {}, false);
         const std::string_view target = words_.Span(t, n);
-        const UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadName(words_.Folded(t, n));
+        UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadName(words_.Folded(t, n));
+        if (to.empty() && partnered_ && n - t <= kLongestName) to = ReadPartnered(words_.Folded(t, n), from);
         if (to.empty()) {
             if (twoTargets_ && TryTwoTargets(from, t)) return true;
             Fail(Failure::UnknownTarget, target);
@@ -142,10 +151,17 @@ private:
         Fail(Failure::UnknownSource, words_.Span(0, end));
     }
 
+    bool HasPartneredName() const {
+        for (std::size_t i = 0; i < words_.size(); ++i)
+            if (IsPartneredName(words_[i])) return true;
+        return false;
+    }
+
     const Words& words_;
     Reading& reading_;
     Failure best_ = Failure::None;
     bool twoTargets_ = false;
+    bool partnered_ = false;
 };
 
 }  // namespace
@@ -181,7 +197,7 @@ Reading Read(std::string_view text, NumberMarks marks, ShapeRoom& room) {
         reading.word = shaped.word;
         return reading;
     }
-    const NumberScan number = ScanNumber(shaped.text, marks);
+    const NumberScan number = shaped.numberEnd > 0 ? NumberScan{shaped.numberEnd, false} : ScanNumber(shaped.text, marks);
     if (number.end == 0) {
         reading.failure = Failure::NoNumber;
         return reading;

@@ -7,15 +7,15 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <vector>
 
 #include "core/number_text.h"
 #include "core/phrase_lead.h"
 #include "core/phrase_names.h"
+#include "core/phrase_number_words.h"
+#include "core/phrase_prefixed.h"
 #include "core/phrase_two_units.h"
 #include "core/phrase_split.h"
 #include "core/utf8_text.h"
-#include "tables/phrase_prefixes.h"
 #include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {
@@ -34,7 +34,9 @@ constexpr std::string_view kCelsius = "섭씨[C]";
 // psi"). Neither byte of either starts a Hangul syllable, so most Korean
 // phrases are not copied.
 bool NeedsFolding(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == '?' || c == '\xEF' || c == '\xE3'; });
+    // Three searches for a byte each beat one loop over the bytes that asks three questions.
+    return text.find('?') != std::string_view::npos || text.find('\xEF') != std::string_view::npos ||
+           text.find('\xE3') != std::string_view::npos;
 }
 
 std::string_view Fold(std::string_view text, TextRoom& room) {
@@ -54,16 +56,6 @@ std::string_view Fold(std::string_view text, TextRoom& room) {
     return TrimBlanks(room.view());
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() && EqualsIgnoringAsciiCase(text.substr(0, start.size()), start);
-}
-
-// The word stands alone there: a blank or the end follows it.
-bool WordAt(std::string_view text, std::size_t i, std::string_view word) {
-    return StartsWithIgnoringCase(text.substr(i), word) &&
-           (i + word.size() == text.size() || IsBlankAt(text, i + word.size()));
-}
-
 // "반" standing alone or with a particle ("한 근 반은").
 bool HalfAt(std::string_view text, std::size_t i) {
     if (!text.substr(i).starts_with(PhraseHalf)) return false;
@@ -72,31 +64,9 @@ bool HalfAt(std::string_view text, std::size_t i) {
     return after.empty() || IsOneOf(after, PhraseParticles);
 }
 
-// The number words by their first byte, in the table's order, built once: a
-// text a launcher sends is compared with the few that could start it.
-using NumberWordsByByte = std::array<std::vector<const PhraseNumberWord*>, 256>;
-
-const NumberWordsByByte& NumberWordsByFirstByte() {
-    static const NumberWordsByByte table = [] {
-        NumberWordsByByte byByte;
-        for (const PhraseNumberWord& word : PhraseNumberWords)
-            byByte[static_cast<unsigned char>(word.text[0])].push_back(&word);
-        return byByte;
-    }();
-    return table;
-}
-
-const PhraseNumberWord* NumberWordAt(std::string_view text, std::size_t i) {
-    for (const PhraseNumberWord* word : NumberWordsByFirstByte()[static_cast<unsigned char>(LowerAscii(text[i]))])
-        if (WordAt(text, i, word->text)) return word;
-    return nullptr;
-}
-
-const PhraseFraction* FractionAt(std::string_view text, std::size_t i) {
-    if (i >= text.size() || (text[i] != '\xC2' && text[i] != '\xE2')) return nullptr;
-    for (const PhraseFraction& fraction : PhraseFractions)
-        if (text.substr(i).starts_with(fraction.text)) return &fraction;
-    return nullptr;
+bool MayStartMultiplier(char c) {
+    static const FirstBytes bytes(PhraseMultipliers, [](const PhraseMultiplier& m) { return m.text; });
+    return bytes.Has(c);
 }
 
 bool AllDigits(std::string_view text) {
@@ -118,27 +88,48 @@ struct NumberAt {
     const PhraseFraction* fraction = nullptr;
 };
 
-NumberAt FindNumber(std::string_view text, NumberMarks marks) {
+NumberAt FindNumberApart(std::string_view text, NumberMarks marks) {
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         if (StartsWithDigits(text.substr(i), marks)) return {NumberAt::Digits, i};
         if (const PhraseFraction* fraction = FractionAt(text, i)) return {NumberAt::Fraction, i, nullptr, fraction};
-        if (const PhraseNumberWord* word = NumberWordAt(text, i)) return {NumberAt::Word, i, word};
-        i = SkipBlanks(text, TokenEnd(text, i));
+        const std::size_t end = TokenEnd(text, i);
+        if (const PhraseNumberWord* word = NumberWordAt(text, i, end)) return {NumberAt::Word, i, word};
+        i = SkipBlanks(text, end);
     }
     return {};
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool NameReads(std::string_view word) {
-    const FoldedName folded(word);
-    return !ReadName({folded.exact(), folded.lowered()}).empty();
+// "한근", "세시간 반": a number word against its unit, before `last`; or
+// one before large-number words ("삼만 평").
+NumberAt FindNumberAgainstUnit(std::string_view text, std::size_t last) {
+    std::size_t i = 0;
+    for (std::size_t count = 0; count <= kMostWordsBefore && i < last; ++count) {
+        const std::size_t end = TokenEnd(text, i);
+        if (const PhraseNumberWord* word = NumberWordAgainstUnitAt(text, i, end)) return {NumberAt::Word, i, word};
+        if (const PhraseNumberWord* word = NumberWordBeforeMultiplierAt(text, i, end)) return {NumberAt::Word, i, word};
+        i = SkipBlanks(text, end);
+    }
+    return {};
 }
+
+// The number standing apart, else one against its unit. A number word that
+// ends the phrase ("세시간 반") has no unit after it: one against its unit
+// before it is the number.
+NumberAt FindNumber(std::string_view text, NumberMarks marks) {
+    const NumberAt apart = FindNumberApart(text, marks);
+    if (apart.kind == NumberAt::None) return FindNumberAgainstUnit(text, text.size());
+    if (apart.kind != NumberAt::Word || !TrimBlanks(text.substr(apart.at + apart.word->text.size())).empty())
+        return apart;
+    const NumberAt against = FindNumberAgainstUnit(text, apart.at);
+    return against.kind == NumberAt::None ? apart : against;
+}
+
 
 // The large-number words after digits and the power of ten they make, unless
 // the word there is a unit ("3천문학단위" is astronomical units).
 int MultiplierPower(std::string_view& rest) {
+    if (rest.empty() || !MayStartMultiplier(rest[0])) return 0;
     std::string_view after = rest;
     int power = 0;
     for (bool found = true; found;) {
@@ -151,7 +142,7 @@ int MultiplierPower(std::string_view& rest) {
         }
     }
     if (power == 0) return 0;
-    if (NameReads(rest.substr(0, TokenEnd(rest, 0)))) return 0;
+    if (!ReadWord(rest.substr(0, TokenEnd(rest, 0))).empty()) return 0;
     rest = after;
     return power;
 }
@@ -167,31 +158,6 @@ Shaped Ready(std::string_view text) {
     Shaped shaped;
     shaped.text = text;
     return shaped;
-}
-
-// "3 kV", "2 GHz": a prefix the lists lack on a unit that takes one. The
-// prefix's power, with the prefix and symbol taken off the text, and the
-// unit by its list name; nothing where the word is a unit already.
-struct Prefixed {
-    int power = 0;
-    std::string_view unit;
-};
-
-Prefixed PrefixAt(std::string_view& rest) {
-    const std::size_t at = SkipBlanks(rest, 0);
-    const std::string_view word = rest.substr(at, TokenEnd(rest, at) - at);
-    for (const PhrasePrefix& prefix : PhrasePrefixes) {
-        if (!word.starts_with(prefix.text)) continue;
-        const std::string_view after = word.substr(prefix.text.size());
-        for (const PrefixableUnit& unit : PrefixableUnits) {
-            if (!after.starts_with(unit.symbol)) continue;
-            if (after.size() > unit.symbol.size() && IsAsciiLetter(after[unit.symbol.size()])) continue;
-            if (NameReads(word)) return {};
-            rest.remove_prefix(at + prefix.text.size() + unit.symbol.size());
-            return {prefix.power, unit.unit};
-        }
-    }
-    return {};
 }
 
 class Shaper {
@@ -213,13 +179,18 @@ public:
             return Failed(failure, failed_);
         // The reader says what is wrong with a malformed number.
         if (malformed_) return Ready(text.substr(number.at));
+        AddAndAHalf(rest);
         std::string_view unit = TwoUnits(rest);
         if (unit.empty()) AddHalf(rest);
         if (unit.empty() && (!lead.scale.empty() || lead.belowZero)) unit = DegreeUnit(lead, rest);
         if (lead.belowZero) Negate();
         if (unit.empty() && !lead.speed.empty()) unit = SpeedUnit(lead.speed, rest);
         if (unit.empty()) unit = Prefix(rest);
-        if (!changed_) return Ready(text);
+        if (!changed_) {
+            Shaped shaped = Ready(text);
+            shaped.numberEnd = number_.size();
+            return shaped;
+        }
         return Write(unit, rest, lead.target);
     }
 
@@ -228,8 +199,16 @@ private:
     ShapeFailure ReadNumber(const NumberAt& at, std::string_view& rest) {
         if (at.kind == NumberAt::Word) {
             room_.number.WriteValue(at.word->value, marks_);
-            number_ = room_.number.view();
             rest.remove_prefix(at.word->text.size());
+            // "삼만": large-number words against the word shift it.
+            if (const int power = MultiplierPower(rest)) {
+                const std::string_view value = room_.number.view();
+                std::array<char, 16> copy;
+                const std::size_t length = std::min(value.size(), copy.size());
+                std::copy_n(value.begin(), length, copy.begin());
+                room_.number.WriteShifted({copy.data(), length}, power, marks_);
+            }
+            number_ = room_.number.view();
             changed_ = true;
             return ShapeFailure::None;
         }
@@ -276,11 +255,44 @@ private:
             }
         }
         if (const int power = MultiplierPower(rest)) {
-            room_.number.WriteShifted(number_, power, marks_);
+            if (!AllDigits(whole) || !AddGroups(whole, power, rest)) room_.number.WriteShifted(number_, power, marks_);
             number_ = room_.number.view();
             changed_ = true;
         }
         return ShapeFailure::None;
+    }
+
+    // "3만5천", "1억 2천만": up to three more groups of digits after the
+    // first, each with large-number words and below the power of the one
+    // before, added to it as whole numbers. False, writing nothing, where
+    // none follows.
+    bool AddGroups(std::string_view whole, int power, std::string_view& rest) {
+        constexpr std::size_t kMostDigits = 18;
+        constexpr int kHighestPower = 20, kMostGroups = 4;
+        const auto group = [](std::string_view digits, int power) {
+            unsigned __int128 value = 0;
+            for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+            for (int i = 0; i < power; ++i) value *= 10;
+            return value;
+        };
+        if (whole.size() > kMostDigits || power > kHighestPower) return false;
+        unsigned __int128 total = group(whole, power);
+        std::string_view after = rest;
+        bool added = false;
+        for (int last = power, groups = 1; groups < kMostGroups; ++groups) {
+            const std::size_t at = SkipBlanks(after, 0);
+            const std::size_t end = DigitsEnd(after, at);
+            if (end == at || end - at > kMostDigits) break;
+            std::string_view next = after.substr(end);
+            const int p = MultiplierPower(next);
+            if (p == 0 || static_cast<int>(end - at) + p > last) break;
+            total += group(after.substr(at, end - at), p);
+            after = next, last = p, added = true;
+        }
+        if (!added) return false;
+        room_.number.WriteWhole(total);
+        rest = after;
+        return true;
     }
 
     ShapeFailure Divide(Extended whole, Extended numerator, Extended denominator, std::string_view typed) {
@@ -307,15 +319,30 @@ private:
 
     // "한 근 반", "3시간 반": a half more, standing after the first word.
     void AddHalf(std::string_view rest) {
+        if (rest.find(PhraseHalf) == std::string_view::npos) return;
         const std::size_t first = SkipBlanks(rest, 0);
         const std::size_t half = SkipBlanks(rest, TokenEnd(rest, first));
-        if (half == first || !HalfAt(rest, half)) return;
-        const std::optional<Extended> value = TryParseNumber(InputText(number_, marks_), marks_);
-        if (!value || Trunc(*value) != *value) return;
-        room_.number.WriteExact(*value + (*value < 0 ? -0.5L : 0.5L), marks_);
-        number_ = room_.number.view();
+        if (half == first || !HalfAt(rest, half) || !WriteAHalfMore()) return;
         halfAt_ = rest.data() + half;
+    }
+
+    // "two and a half feet": a half more, right after the number.
+    void AddAndAHalf(std::string_view& rest) {
+        const std::size_t at = SkipBlanks(rest, 0);
+        if (at == 0 || !WordsAt(rest, at, PhraseAndAHalf) || !WriteAHalfMore()) return;
+        rest.remove_prefix(at + PhraseAndAHalf.size());
+    }
+
+    // The number a whole count and a half more; false, changing nothing, for any other.
+    bool WriteAHalfMore() {
+        if (!room_.number.WriteCountAndAHalf(number_, marks_)) {
+            const std::optional<Extended> value = TryParseNumber(InputText(number_, marks_), marks_);
+            if (!value || Trunc(*value) != *value) return false;
+            room_.number.WriteExact(*value + (*value < 0 ? -0.5L : 0.5L), marks_);
+        }
+        number_ = room_.number.view();
         changed_ = true;
+        return true;
     }
 
     // "섭씨 36.5도", "영하 5도": the degree after the number is the scale's.
@@ -328,7 +355,7 @@ private:
     }
 
     std::string_view Prefix(std::string_view& rest) {
-        const Prefixed prefixed = PrefixAt(rest);
+        const Prefixed prefixed = PrefixedAt(rest);
         if (prefixed.power == 0) return {};
         room_.number.WriteShifted(number_, prefixed.power, marks_);
         number_ = room_.number.view();
@@ -388,23 +415,33 @@ void TextRoom::Append(std::string_view text) {
 }
 
 bool MayHoldANumber(std::string_view text) {
+    bool needsFolding = false;  // as NeedsFolding, found on the way
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
             if (IsAsciiDigit(text[i])) return true;
+            needsFolding = needsFolding || byte == '?';
             continue;
         }
+        needsFolding = needsFolding || byte == 0xEF || byte == 0xE3;
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
         if (byte == 0xEF && next == 0xBC && third >= 0x90 && third <= 0x99) return true;  // full-width digit
         if (byte == 0xC2 && next >= 0xBC && next <= 0xBE) return true;                   // ¼ ½ ¾
         if (byte == 0xE2 && next == 0x85 && third >= 0x90 && third <= 0x9E) return true;  // ⅐ to ⅞
     }
-    text = TrimBlanks(text);
+    // The words as the reader takes them: "a?mile" is "a mile".
+    text = TrimPhrase(text);
+    TextRoom folded;
+    if (needsFolding) text = Fold(text, folded);
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
-        if (NumberWordAt(text, i) != nullptr) return true;
-        i = SkipBlanks(text, TokenEnd(text, i));
+        const std::size_t end = TokenEnd(text, i);
+        if (MayStartNumberWord(text.substr(i, end - i)) &&
+            (NumberWordAt(text, i, end) != nullptr || NumberWordAgainstUnitAt(text, i, end) != nullptr ||
+             NumberWordBeforeMultiplierAt(text, i, end) != nullptr))
+            return true;
+        i = SkipBlanks(text, end);
     }
     return false;
 }

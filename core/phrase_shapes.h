@@ -45,6 +45,9 @@ struct Shaped {
     ShapeFailure failure = ShapeFailure::None;
     std::string_view text;  // the number first, then the units' words
     std::string_view word;  // what a failure is about
+    // Where the number ends when the text is the phrase as typed, already
+    // scanned; 0 when the reader must scan it.
+    std::size_t numberEnd = 0;
 };
 
 // Whether the text holds a number at all, in digits (ASCII or full-width),

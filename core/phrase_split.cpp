@@ -3,12 +3,34 @@
 
 #include "core/phrase_split.h"
 
+#include <span>
+
 namespace mevrano::phrasing {
 namespace {
 
 constexpr std::array<std::string_view, 2> kQuestionMarks = {"?", "\uFF1F"};
 
+const WordFilter& Fillers() {
+    static const WordFilter filter = [] {
+        WordFilter words;
+        for (const auto list : {std::span<const std::string_view>(PhraseFillerWords),
+                                std::span<const std::string_view>(PhraseParticles),
+                                std::span<const std::string_view>(PhraseEnglishFillers)})
+            for (const std::string_view word : list) words.Add(word);
+        return words;
+    }();
+    return filter;
+}
+
 }  // namespace
+
+// Most words a phrase holds are none of these: the filter rules them out
+// before the lists are searched.
+bool IsFiller(std::string_view word) {
+    if (!Fillers().MayHold(word)) return false;
+    return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles) ||
+           IsOneOfIgnoringCase(word, PhraseEnglishFillers);
+}
 
 std::string_view ConnectorSignAt(std::string_view text, std::size_t offset) {
     if (!MayStartConnectorSign(text[offset])) return {};
@@ -18,16 +40,13 @@ std::string_view ConnectorSignAt(std::string_view text, std::size_t offset) {
 }
 
 std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty()) {
-        const Utf8Character c = Utf8At(text, 0);
-        if (!IsBlank(c.code)) break;
-        text.remove_prefix(c.length);
-    }
+    while (IsBlankAt(text, 0)) text.remove_prefix(Utf8At(text, 0).length);
     // A blank is one byte (space, tab) or the last bytes of a longer one.
     for (bool trimmed = true; trimmed && !text.empty();) {
         trimmed = false;
         for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
             const std::size_t at = text.size() - length;
+            if (!MayStartBlank(text[at])) continue;
             const Utf8Character c = Utf8At(text, at);
             if (c.length == length && IsBlank(c.code)) {
                 text.remove_suffix(length);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -22,6 +23,9 @@ namespace mevrano::phrasing {
 // each, a connector and some Korean filler. More is not a phrase, and the
 // cap keeps the search over word splits small.
 constexpr std::size_t kMostWords = 12;
+
+// Words one unit name may take ("US fluid ounces", "degrees Celsius").
+constexpr std::size_t kLongestName = 4;
 
 inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -57,11 +61,54 @@ inline bool IsConnector(std::string_view word) {
     return IsConnectorWord(word) || IsOneOf(word, PhraseConnectorSigns);
 }
 
+// A quick "no" for words of a list: bits for each length and first three
+// bytes, in lower case, that a listed word has. A word whose bit is clear
+// is in none of the lists, in any letter case; one whose bit is set may be.
+class WordFilter {
+public:
+    void Add(std::string_view word) {
+        const std::uint32_t key = Key(word);
+        Set(Bit(key, kFirstMix));
+        Set(Bit(key, kSecondMix));
+    }
+    bool MayHold(std::string_view word) const {
+        const std::uint32_t key = Key(word);
+        return IsSet(Bit(key, kFirstMix)) && IsSet(Bit(key, kSecondMix));
+    }
+
+private:
+    static constexpr std::size_t kBits = 2048;
+    // Two bits a word, each by its own multiplication, so that the few bytes
+    // Hangul starts with spread and one word rarely passes for another.
+    static constexpr std::uint32_t kFirstMix = 2654435761u, kSecondMix = 2246822519u;
+    static std::uint32_t Key(std::string_view word) {
+        const auto at = [&](std::size_t i) {
+            return i < word.size() ? static_cast<unsigned char>(LowerAscii(word[i])) : 0u;
+        };
+        return static_cast<std::uint32_t>(word.size()) << 24 | at(0) << 16 | at(1) << 8 | at(2);
+    }
+    static std::size_t Bit(std::uint32_t key, std::uint32_t mix) { return (key * mix) >> 21; }
+    void Set(std::size_t bit) { bits_[bit / 64] |= std::uint64_t{1} << (bit % 64); }
+    bool IsSet(std::size_t bit) const { return (bits_[bit / 64] >> (bit % 64) & 1) != 0; }
+    std::array<std::uint64_t, kBits / 64> bits_{};
+};
+
+// The bytes a list's words start with: a text that starts with no other
+// byte is compared with none of the list.
+class FirstBytes {
+public:
+    template <class List, class Text>
+    FirstBytes(const List& list, Text text) {
+        for (const auto& item : list) bytes_[static_cast<unsigned char>(text(item)[0])] = true;
+    }
+    bool Has(char c) const { return bytes_[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> bytes_{};
+};
+
 // Words that only glue the parts together: fillers and lone particles.
-inline bool IsFiller(std::string_view word) {
-    return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles) ||
-           IsOneOfIgnoringCase(word, PhraseEnglishFillers);
-}
+bool IsFiller(std::string_view word);
 
 inline bool IsSeparator(std::string_view word) { return IsConnector(word) || IsFiller(word); }
 
@@ -71,8 +118,18 @@ inline bool MayStartConnectorSign(char byte) {
     return byte == '-' || byte == '=' || byte == '>' || byte == '\xE2';
 }
 
+// Every blank starts with one of these bytes; a character that starts with
+// any other is no blank, and is not decoded to find out.
+inline constexpr std::array<bool, 256> kBlankStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const unsigned char byte : {' ', '\t', '\xC2', '\xE2', '\xE3'}) starts[byte] = true;
+    return starts;
+}();
+
+inline bool MayStartBlank(char byte) { return kBlankStarts[static_cast<unsigned char>(byte)]; }
+
 inline bool IsBlankAt(std::string_view text, std::size_t i) {
-    return i < text.size() && IsBlank(Utf8At(text, i).code);
+    return i < text.size() && MayStartBlank(text[i]) && IsBlank(Utf8At(text, i).code);
 }
 
 inline std::size_t SkipBlanks(std::string_view text, std::size_t i) {
@@ -81,8 +138,10 @@ inline std::size_t SkipBlanks(std::string_view text, std::size_t i) {
 }
 
 // The end of the word that starts there: the next blank or the text's end.
+// Taken a byte at a time: no byte inside a character starts a blank, so the
+// blanks are found where a walk by characters finds them.
 inline std::size_t TokenEnd(std::string_view text, std::size_t i) {
-    while (i < text.size() && !IsBlankAt(text, i)) i += Utf8At(text, i).length;
+    while (i < text.size() && !IsBlankAt(text, i)) ++i;
     return i;
 }
 

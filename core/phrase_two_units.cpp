@@ -3,6 +3,7 @@
 
 #include "core/phrase_two_units.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/conversion.h"
@@ -17,19 +18,20 @@
 namespace mevrano::phrasing {
 namespace {
 
-UnitReadings ReadWord(std::string_view word) {
-    const FoldedName folded(word);
-    return ReadName({folded.exact(), folded.lowered()});
-}
-
-// The second unit's word and the word after it name one unit ("9 lbf ft"
-// is torque): the sum would be read with the next word as another unit.
-bool JoinsTheNextWord(std::string_view rest, std::size_t wordAt, std::size_t wordEnd) {
-    const std::size_t nextAt = SkipBlanks(rest, wordEnd);
-    if (nextAt == rest.size()) return false;
-    const std::size_t nextEnd = TokenEnd(rest, nextAt);
-    if (IsSeparator(rest.substr(nextAt, nextEnd - nextAt))) return false;
-    return !ReadWord(rest.substr(wordAt, nextEnd - wordAt)).empty();
+// The second unit's word and the words after it name one unit ("9 lbf ft"
+// is torque, "3 km per hour" a speed): the sum would be read with the next
+// words as another unit.
+bool JoinsTheNextWords(std::string_view rest, std::size_t wordAt, std::size_t wordEnd) {
+    std::size_t end = wordEnd;
+    for (std::size_t words = 1; words < kLongestName; ++words) {
+        const std::size_t nextAt = SkipBlanks(rest, end);
+        if (nextAt == rest.size()) return false;
+        const std::size_t nextEnd = TokenEnd(rest, nextAt);
+        if (IsSeparator(rest.substr(nextAt, nextEnd - nextAt))) return false;
+        if (!ReadWord(rest.substr(wordAt, nextEnd - wordAt)).empty()) return true;
+        end = nextEnd;
+    }
+    return false;
 }
 
 struct Unit {
@@ -61,6 +63,9 @@ std::optional<std::pair<Unit, Unit>> Customary(const UnitReadings& first) {
 }  // namespace
 
 std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view rest, NumberMarks marks) {
+    // The second part's number is in ASCII digits: most phrases have none
+    // after the first number and are ruled out before any word is read.
+    if (std::none_of(rest.begin(), rest.end(), IsAsciiDigit)) return std::nullopt;
     // The first unit: up to a digit, a blank or "+" ("6ft1in", "6'1\"").
     const std::size_t unitAt = SkipBlanks(rest, 0);
     std::size_t unitEnd = unitAt;
@@ -87,13 +92,15 @@ std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view re
     // sq ft" is square metres, "1 ft3" cubic feet).
     const bool apart = plus || numberAt > unitEnd || rest.substr(unitAt, unitEnd - unitAt) == "'";
     const bool secondAgainst = secondAt == numberAt + scan.end;
-    if (secondEnd > secondAt && (apart || secondAgainst) && !JoinsTheNextWord(rest, secondAt, secondEnd))
+    if (secondEnd > secondAt && (apart || secondAgainst) && !JoinsTheNextWords(rest, secondAt, secondEnd))
         units = Shared(firstUnit, ReadWord(rest.substr(secondAt, secondEnd - secondAt)));
     // "6 ft 1": the second unit goes without saying, where the number stands
-    // apart from the first unit.
-    if (!units && apart) {
+    // apart from the first unit and from what follows ("5'12-2" is no 5 ft
+    // 12 in followed by "-2").
+    const std::size_t numberEnd = numberAt + scan.end;
+    if (!units && apart && (numberEnd == rest.size() || IsBlankAt(rest, numberEnd))) {
         units = Customary(firstUnit);
-        end = numberAt + scan.end;
+        end = numberEnd;
     }
     if (!units) return std::nullopt;
 

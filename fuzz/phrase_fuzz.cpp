@@ -4,21 +4,25 @@
 // Feeds arbitrary bytes to the phrase reader under both decimal marks and
 // checks every answer against the window's own conversion of what was read:
 // the category, the two units and the value as the input box takes it.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/phrase.h"
+#include "tables/phrase_words.h"
 
 namespace {
 
@@ -66,25 +70,96 @@ std::vector<Typed> TypedNumbers(const std::string& text, mevrano::NumberMarks ma
                                      text[end] == marks.grouping || text[end] == 'e' || text[end] == 'E' ||
                                      text[end] == '-' || text[end] == '+'))
             ++end;
-        for (std::size_t cut = end; cut > i; --cut) {
-            std::string number;
-            for (std::size_t k = i; k < cut; ++k)
-                if (text[k] != marks.grouping) number += text[k];
-            if (const auto value = mevrano::TryParseNumber(number, marks)) {
-                numbers.push_back({number, *value});
-                break;
+        // A decimal mark before the digits may be the number's (".11'2'").
+        const bool markBefore = i > 0 && text[i - 1] == marks.decimal;
+        for (const std::size_t start : {i, markBefore ? i - 1 : i}) {
+            for (std::size_t cut = end; cut > i; --cut) {
+                std::string number;
+                for (std::size_t k = start; k < cut; ++k)
+                    if (text[k] != marks.grouping) number += text[k];
+                if (const auto value = mevrano::TryParseNumber(number, marks)) {
+                    numbers.push_back({number, *value});
+                    break;
+                }
             }
+            if (!markBefore) break;
         }
         i = end;
     }
     return numbers;
 }
 
+// Whether whole numbers typed one after another from `k` on, each shifted
+// below the one before it ("3만5천": 3 * 10^4 + 5 * 10^3), add up to `rest`,
+// in two to four groups.
+bool GroupsFrom(const std::vector<Typed>& numbers, std::size_t k, unsigned __int128 rest, int groups) {
+    if (rest == 0 && groups >= 2) return true;
+    if (k == numbers.size() || groups == 4) return false;
+    const long double t = numbers[k].value;
+    if (t < 0 || t != std::trunc(t) || t >= 1e18L) return false;
+    const auto whole = static_cast<unsigned __int128>(t);
+    if (whole == 0) return GroupsFrom(numbers, k + 1, rest, groups + 1);
+    unsigned __int128 power = 1;
+    for (int p = 0; p <= 38 && whole * power <= rest; ++p, power *= 10)
+        if (rest - whole * power < power && GroupsFrom(numbers, k + 1, rest - whole * power, groups + 1)) return true;
+    return false;
+}
+
+// A value of such groups, then maybe a half more or a metric prefix's shift.
+bool GroupsAddUp(const std::vector<Typed>& numbers, long double value) {
+    for (const int power : {0, -12, -9, -6, -3, -2, 3, 6, 9, 12}) {
+        const long double shifted = std::fabs(value) * std::pow(10.0L, static_cast<long double>(-power));
+        for (const long double half : {0.0L, 0.5L}) {
+            const long double whole = std::nearbyint(shifted - half);
+            if (!(whole >= 1) || whole >= 1e36L || std::fabs(whole + half - shifted) > shifted * 1e-15L) continue;
+            for (std::size_t k = 0; k + 1 < numbers.size(); ++k)
+                if (GroupsFrom(numbers, k, static_cast<unsigned __int128>(whole), 0)) return true;
+        }
+    }
+    return false;
+}
+
+// The typed number with its decimal mark moved `power` places, as the
+// reader writes it: into the exponent where it has one ("1e44천" is 1e47).
+std::optional<long double> Shifted(const Typed& t, int power, mevrano::NumberMarks marks) {
+    const std::size_t e = t.text.find_first_of("eE");
+    if (e == std::string::npos) return mevrano::TryParseNumber(t.text + "e" + std::to_string(power), marks);
+    long exponent = 0;
+    const std::string written = t.text.substr(e + 1);
+    const char* first = written.data() + (written.starts_with('+') ? 1 : 0);
+    if (std::from_chars(first, written.data() + written.size(), exponent).ec != std::errc{}) return std::nullopt;
+    return mevrano::TryParseNumber(t.text.substr(0, e) + "e" + std::to_string(exponent + power), marks);
+}
+
+// A typed number past what the input box takes, as typed or with an
+// exponent shifted ("1e4932억" is 1e4940): the reader's text of it, which the
+// answer's error then refuses. Read from the text, as such a number does not parse.
+bool OutOfRange(const std::string& text, std::string_view value, mevrano::NumberMarks marks) {
+    if (value.starts_with('-')) value.remove_prefix(1);
+    std::string plain;  // the text less its grouping marks
+    for (const char c : text)
+        if (c != marks.grouping) plain += c;
+    if (plain.find(value) != std::string::npos) return true;
+    for (std::size_t e = plain.find_first_of("eE"); e != std::string::npos; e = plain.find_first_of("eE", e + 1)) {
+        std::size_t begin = e;
+        while (begin > 0 && ((plain[begin - 1] >= '0' && plain[begin - 1] <= '9') || plain[begin - 1] == marks.decimal))
+            --begin;
+        long exponent = 0;
+        const char* first = plain.data() + e + 1;
+        if (first < plain.data() + plain.size() && *first == '+') ++first;
+        if (begin == e || std::from_chars(first, plain.data() + plain.size(), exponent).ec != std::errc{}) continue;
+        for (std::size_t from = begin; from < e; ++from)
+            for (int power = -12; power <= 28; ++power)
+                if (value == plain.substr(from, e + 1 - from) + std::to_string(exponent + power)) return true;
+    }
+    return false;
+}
+
 bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano::NumberMarks marks) {
     const std::optional<long double> value = mevrano::TryParseNumber(mevrano::PhraseInputText(a, marks), marks);
-    if (!value) return false;
-    const auto near = [&](long double x) { return x == *value || -x == *value; };
     const std::vector<Typed> numbers = TypedNumbers(FoldedDigits(typed), marks);
+    if (!value) return !a.error.empty() && OutOfRange(FoldedDigits(typed), mevrano::PhraseInputText(a, marks), marks);
+    const auto near = [&](long double x) { return x == *value || -x == *value; };
     std::vector<long double> counts = {0.5L, 0.25L, 100, 1000};  // "half", "a quarter", "백", "천"
     for (int n = 0; n <= 10; ++n) counts.push_back(n);           // number words
     for (const Typed& t : numbers) counts.push_back(t.value);
@@ -98,8 +173,18 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     };
     for (const Typed& t : numbers)
         for (int power = -12; power <= 24; ++power)
-            if (const auto y = mevrano::TryParseNumber(t.text + "e" + std::to_string(power), marks); y && close(*y))
+            if (const auto y = Shifted(t, power, marks); y && close(*y))
                 return true;
+    if (GroupsAddUp(numbers, *value)) return true;
+    // A number word with large-number words against it ("삼만"), then maybe
+    // a half more or a metric prefix's shift.
+    for (const long double c : counts) {
+        char written[64];
+        const std::string text(written, std::to_chars(written, written + sizeof written, c).ptr);
+        for (int power = -12; power <= 28; ++power)
+            if (const auto y = mevrano::TryParseNumber(text + "e" + std::to_string(power)))
+                if (close(*y) || close(*y + 0.5L) || close(*y - 0.5L)) return true;
+    }
     std::vector<long double> quotients;
     for (const long double w : counts)
         for (const long double n : counts)
@@ -122,15 +207,33 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (const Typed& n : numbers)
         for (const Typed& d : numbers)
             if (d.value != 0) parts.push_back(n.value / d.value);
+    // or a whole number and a fraction typed one after another ("3 3/85h+13")
+    for (std::size_t k = 0; k + 2 < numbers.size(); ++k)
+        if (numbers[k + 2].value != 0)
+            parts.push_back(numbers[k].value + numbers[k + 1].value / numbers[k + 2].value);
+    // or a whole number and a fraction sign ("134448⅗in 444443m")
+    for (const mevrano::PhraseFraction& f : mevrano::PhraseFractions)
+        if (typed.find(f.text) != typed.npos)
+            for (const Typed& n : numbers)
+                parts.push_back(n.value + static_cast<long double>(f.numerator) / f.denominator);
+    // or a typed number shifted by large-number words ("101만'100'")
+    const bool multiplied = std::any_of(std::begin(mevrano::PhraseMultipliers), std::end(mevrano::PhraseMultipliers),
+                                        [&](const mevrano::PhraseMultiplier& m) { return typed.find(m.text) != typed.npos; });
+    for (const Typed& n : numbers)
+        for (int power = 2; multiplied && power <= 16; ++power)
+            if (const auto y = Shifted(n, power, marks)) parts.push_back(*y);
     for (int unit = 0; unit <= a.category->HighestIndex(); ++unit) {
         for (const long double x : parts) {
             for (const Typed& y : numbers) {
-                try {
-                    const long double sum = mevrano::Convert(*a.category, unit, a.from, x) + y.value;
-                    char written[64];
-                    std::snprintf(written, sizeof written, "%.10Lg", sum);
-                    if (const auto z = mevrano::TryParseNumber(written); z && close(*z)) return true;
-                } catch (const mevrano::MevranoError&) {
+                // A sign before the first part is the whole value's ("−4 ℃ 0 ℉").
+                for (const long double sign : {1.0L, -1.0L}) {
+                    try {
+                        const long double sum = mevrano::Convert(*a.category, unit, a.from, sign * x) + sign * y.value;
+                        char written[64];
+                        std::snprintf(written, sizeof written, "%.10Lg", sum);
+                        if (const auto z = mevrano::TryParseNumber(written); z && close(*z)) return true;
+                    } catch (const mevrano::MevranoError&) {
+                    }
                 }
             }
         }
@@ -141,12 +244,14 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
 // Readings of a name times the defaults of each: far below this.
 constexpr std::size_t kMostAnswers = 64;
 
-void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano::NumberMarks marks) {
+// `valueSeen`: the value was checked with an answer before, as the answers
+// of one phrase share it; the search for where it came from is slow.
+void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano::NumberMarks marks, bool valueSeen) {
     if (a.category == nullptr) Fail("answer without a category", text);
     if (a.from < 0 || a.from > a.category->HighestIndex() || a.to < 0 || a.to > a.category->HighestIndex())
         Fail("unit index outside the category", text);
     if (a.value.empty()) Fail("answer without a value", text);
-    if (text.find(a.value) == std::string_view::npos && !Understood(a, text, marks))
+    if (!valueSeen && text.find(a.value) == std::string_view::npos && !Understood(a, text, marks))
         Fail("value is neither typed nor a sum, quotient, shift or word of what was typed", text);
     if (a.result.empty() == a.error.empty()) Fail("neither or both of result and error", text);
     std::string result, error, remainder;
@@ -184,7 +289,8 @@ void RunWithMarks(std::string_view text, mevrano::NumberMarks marks) {
     }
     if (text.size() > mevrano::kPhraseLimit) Fail("a phrase over the limit was read", text);
     if (answers.empty() || answers.size() > kMostAnswers) Fail("answer count", text);
-    for (const mevrano::PhraseAnswer& a : answers) CheckAnswer(a, text, marks);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        CheckAnswer(answers[i], text, marks, i > 0 && answers[i].value == answers[0].value);
     const std::vector<mevrano::PhraseAnswer> again = mevrano::TryAnswerPhrase(text, marks);
     if (again.size() != answers.size()) Fail("TryAnswerPhrase disagrees", text);
     for (std::size_t i = 0; i < answers.size(); ++i)

@@ -47,6 +47,17 @@ const PhraseNumberWord PhraseNumberWords[45] = {
     {"백", "100"}, {"천", "1000"},
 };
 
+const std::string_view PhraseNumberWordsAgainstUnits[11] = {
+    "한", "두", "세", "네", "다섯", "여섯", "일곱", "여덟", "아홉", "열", "반",
+};
+const std::string_view PhraseOneSyllableUnitsAgainstNumbers[2] = {"근", "평"};
+
+const std::string_view PhraseNumberWordsBeforeMultipliers[12] = {
+    "일", "이", "삼", "사", "오", "육", "칠", "팔", "구", "십", "백", "천",
+};
+
+const std::string_view PhraseAndAHalf = "and a half";
+
 const PhraseMultiplier PhraseMultipliers[5] = {{"만", 4}, {"억", 8}, {"천", 3}, {"백", 2}, {"조", 12}};
 
 const std::string_view PhraseHalf = "반";
@@ -76,6 +87,26 @@ const std::string_view PhraseUnitJoiners[5] = {"and", "&", "+", "와", "과"};
 
 const PhraseUnitPair PhraseUnitPairs[4] = {
     {1, "feet", "inch"}, {7, "파운드", "온스"}, {5, "시간", "분"}, {5, "분", "초"},
+};
+
+const PhrasePartneredName PhrasePartneredNames[1] = {{"k", 15, "절대[K]"}};
+
+const std::string_view PhrasePer = "per";
+
+const PhraseUnitSymbol PhraseUnitSymbols[45] = {
+    {"meter", "m"},       {"meters", "m"},       {"metre", "m"},        {"metres", "m"},
+    {"kilometer", "km"},  {"kilometers", "km"},  {"kilometre", "km"},   {"kilometres", "km"},
+    {"centimeter", "cm"}, {"centimeters", "cm"}, {"centimetre", "cm"},  {"centimetres", "cm"},
+    {"foot", "ft"},       {"feet", "ft"},        {"inch", "in"},        {"inches", "in"},
+    {"mile", "mi"},       {"miles", "mi"},       {"yard", "yd"},        {"yards", "yd"},
+    {"gallon", "gal"},    {"gallons", "gal"},    {"liter", "l"},        {"liters", "l"},
+    {"litre", "l"},       {"litres", "l"},
+    {"second", "s"},      {"seconds", "s"},      {"sec", "s"},          {"secs", "s"},
+    {"minute", "min"},    {"minutes", "min"},    {"mins", "min"},
+    {"hour", "h"},        {"hours", "h"},        {"hr", "h"},           {"hrs", "h"},
+    {"day", "d"},         {"days", "d"},
+    {"cubic meter", "m3"}, {"cubic meters", "m3"}, {"cubic metre", "m3"}, {"cubic metres", "m3"},
+    {"cubic foot", "ft3"}, {"cubic feet", "ft3"},
 };
 
 }  // namespace mevrano

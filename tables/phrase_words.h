@@ -49,6 +49,19 @@ struct PhraseNumberWord {
 };
 extern const PhraseNumberWord PhraseNumberWords[45];
 
+// Number words also written against their unit ("한근", "세시간 반",
+// "반평"). A unit of one syllable is written so only where it is one of
+// the few below: "한자" and "세분" are other words.
+extern const std::string_view PhraseNumberWordsAgainstUnits[11];
+extern const std::string_view PhraseOneSyllableUnitsAgainstNumbers[2];
+
+// Number words with large-number words written against them ("삼만 평",
+// "오천 미터", "천만 원"): the count before the power of ten.
+extern const std::string_view PhraseNumberWordsBeforeMultipliers[12];
+
+// "two and a half feet": a half more, after an English count.
+extern const std::string_view PhraseAndAHalf;
+
 // Large-number words written after digits ("3만 평", "1.2억 km"): the
 // power of ten each shifts the typed number by.
 struct PhraseMultiplier {
@@ -101,5 +114,27 @@ struct PhraseUnitPair {
     std::string_view second;
 };
 extern const PhraseUnitPair PhraseUnitPairs[4];
+
+// Names that mean a unit only beside another unit of its quantity: a lone
+// "k" is no unit, but in "300 k to C" it is the kelvin.
+struct PhrasePartneredName {
+    std::string_view text;  // letter case matters
+    int category;           // the category's code
+    std::string_view unit;  // list name
+};
+extern const PhrasePartneredName PhrasePartneredNames[1];
+
+// "km per hour" is "km/h": the word between the two parts of a compound
+// unit that reads as "/".
+extern const std::string_view PhrasePer;
+
+// The symbols that compound names are written with, for the words of their
+// parts ("meter per second" is "m/s", "gallons per minute" "gal/min"); in
+// lower case, blanks inside a word read as none.
+struct PhraseUnitSymbol {
+    std::string_view word;
+    std::string_view symbol;
+};
+extern const PhraseUnitSymbol PhraseUnitSymbols[45];
 
 }  // namespace mevrano

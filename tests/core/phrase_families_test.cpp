@@ -46,6 +46,15 @@ const Accepted kKorean[] = {
     {"5천 미터", "길이", "meter", "km", "5000"},
     {"2백 그램", "질량", "gram", "kg", "200"},
     {"2.5천만 평", "면적", "평", "m²", "25000000"},
+    // groups of digits, each below the one before, added as whole numbers
+    {"3만5천 평", "면적", "평", "m²", "35000"},
+    {"3만 5천 평은 몇 m2", "면적", "평", "m²", "35000"},
+    {"1억 2천만 km", "길이", "km", "meter", "120000000"},
+    {"1조 2억 3만 4천 원", "각", "원", "도", "1000200034000"},
+    // a number word with large-number words against it
+    {"삼만 평", "면적", "평", "m²", "30000"},
+    {"오천 미터를 km로", "길이", "meter", "km", "5000"},
+    {"천만 원", "각", "원", "도", "10000000"},
     // endings and commands
     {"3평은 몇 제곱미터야", "면적", "평", "m²", "3"},
     {"3평은 몇 제곱미터인가요?", "면적", "평", "m²", "3"},
@@ -63,6 +72,14 @@ const Accepted kKorean[] = {
     {"삼겹살 두 근 반은 몇 kg이야?", "질량", "근", "kg", "2.5"},
     // a unit whose name starts like a large-number word
     {"3천문학단위 km", "길이", "천문학단위", "km", "3"},
+    // number words written against the unit
+    {"한근", "질량", "근", "kg", "1"},
+    {"두근은 몇 그램", "질량", "근", "gram", "2"},
+    {"반근", "질량", "근", "kg", "0.5"},
+    {"세시간 반", "시간", "시간", "초", "3.5"},
+    {"세시간 반은 몇 분", "시간", "시간", "분", "3.5"},
+    {"한평은 몇 제곱미터", "면적", "평", "m²", "1"},
+    {"다섯마일을 km로", "길이", "mile", "km", "5"},
 };
 
 const Accepted kEnglish[] = {
@@ -89,6 +106,10 @@ const Accepted kEnglish[] = {
     {"6 ft to in", "길이", "feet", "inch", "6"},
     {"room 12 m2 in sq ft", "면적", "m²", "ft²", "12"},
     {"half a mile in km", "길이", "mile", "km", "0,5", kCommaMarks},
+    {"two and a half feet to cm", "길이", "feet", "cm", "2.5"},
+    {"2 and a half hours to min", "시간", "시간", "분", "2.5"},
+    {"Three And A Half miles in km", "길이", "mile", "km", "3.5"},
+    {"two and a half feet to cm", "길이", "feet", "cm", "2,5", kCommaMarks},
 };
 
 const Accepted kFullWidth[] = {
@@ -134,6 +155,19 @@ const Accepted kSpellings[] = {
     {"3 평방미터 평", "면적", "m²", "평", "3"},
     {"3 제곱미터(㎡) 평", "면적", "m²", "평", "3"},
     {"3 ping to m2", "면적", "평", "m²", "3"},
+    // a lower-case "k" is the kelvin beside another temperature
+    {"300 k to C", "온도", "절대[K]", "섭씨[C]", "300"},
+    {"0 C in k", "온도", "섭씨[C]", "절대[K]", "0"},
+    {"451 F to k", "온도", "화씨[F]", "절대[K]", "451"},
+    {"300 k를 섭씨로", "온도", "절대[K]", "섭씨[C]", "300"},
+    // "per" between the parts of a compound unit, each part spelled out or by its symbol
+    {"100 km per hour to mph", "속도", "km/hr", "mile/hr", "100"},
+    {"1 meter per second to km/h", "속도", "m/sec", "km/hr", "1"},
+    {"3 m per s", "속도", "m/sec", "km/hr", "3"},
+    {"2 inches per second to cm/s", "속도", "inch/s", "cm/sec", "2"},
+    {"60 mile per hour in km/h", "속도", "mile/hr", "km/hr", "60"},
+    {"5 gallons per minute to L/min", "유량", "gal/min(US)", "liter/min", "5"},
+    {"2 cubic meters per hour to liters per minute", "유량", "m³/hr", "liter/min", "2"},
 };
 
 const Accepted kPrefixes[] = {
@@ -260,6 +294,13 @@ const Refused kRefusedShapes[] = {
     {"\xff\xfe 1 inch", "no number at the start of '\xff\xfe 1 inch'"},
     // "lbf ft" is one unit (torque), so "9 lbf" is no second part of a force
     {"5 N 9 lbf ft", "no unit named '9 lbf ft'; did you mean \"lbf.ft\"?"},
+    // a lone "k", or one beside no temperature, is no unit
+    {"300 k", "no unit named 'k'; did you mean \"절대[K]\"?"},
+    {"300 k to m", "no unit named 'k'; did you mean \"절대[K]\"?"},
+    // "km per hour" is one unit: no sum of inches and kilometres, per hour
+    {"10 in 3 km per hour", "'in 3' (체적) and 'km per hour' (속도) measure different things"},
+    // the second part's unit goes without saying only where its number stands apart
+    {"5'12-2", "no unit named ''12-2'"},
 };
 
 TEST(PhraseFamiliesTest, RefusedShapesSayWhy) {
@@ -273,6 +314,23 @@ TEST(PhraseFamiliesTest, TryAnswerPhraseTakesPhrasesWithoutAsciiDigits) {
         EXPECT_FALSE(TryAnswerPhrase(phrase).empty()) << phrase;
     for (const char* text : {"firefox", "Terminal", "README.md", "open the pod bay doors", "ㅎㅎ", "섭씨"})
         EXPECT_TRUE(TryAnswerPhrase(text).empty()) << text;
+}
+
+// The launcher's quick test reads the words as the reader does: a question
+// mark between them ("a?mile", "두? 근") splits them there.
+TEST(PhraseFamiliesTest, TryAnswerPhraseAnswersWhatAnswerPhraseReads) {
+    for (const char* phrase : {"a?mile", "두? 근", "한？근", "한ｍ", "세시간 반?"})
+        EXPECT_EQ(TryAnswerPhrase(phrase).size(), AnswerPhrase(phrase).size()) << phrase;
+}
+
+// A number word against a one-syllable name is most often another word
+// ("한자" is Chinese characters, "세분" three people): only the few units
+// written so read, and a launcher is not answered for the rest.
+TEST(PhraseFamiliesTest, NumberWordsAgainstOtherWordsAreNoPhrase) {
+    for (const char* text : {"한자", "세분", "한국", "세상", "두근두근", "열도", "반도", "오만과 편견", "천만에요"}) {
+        EXPECT_TRUE(TryAnswerPhrase(text).empty()) << text;
+        EXPECT_THROW(AnswerPhrase(text), PhraseError) << text;
+    }
 }
 
 }  // namespace
