@@ -3,9 +3,9 @@
 
 // Answers each phrase given a number of times, for counting the
 // instructions one phrase costs on a machine too busy for steady timings:
-//   valgrind --tool=callgrind --collect-atstart=no \
+//   valgrind --tool=callgrind --collect-atstart=no
 //     --toggle-collect='*AnswerRepeatedly*' phrase_instructions 100 '1 킬로'
-// and divide the total by the count given first.
+// (one command line) and divide the total by the count given first.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
