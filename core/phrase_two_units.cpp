@@ -96,9 +96,12 @@ std::optional<TwoUnits> ReadTwoUnits(std::string_view first, std::string_view re
         units = Shared(firstUnit, ReadWord(rest.substr(secondAt, secondEnd - secondAt)));
     // "6 ft 1": the second unit goes without saying, where the number stands
     // apart from the first unit and from what follows ("5'12-2" is no 5 ft
-    // 12 in followed by "-2").
+    // 12 in followed by "-2"), and no number follows it ("6 ft 1 3" would
+    // make the unsaid inch a cubic inch).
     const std::size_t numberEnd = numberAt + scan.end;
-    if (!units && apart && (numberEnd == rest.size() || IsBlankAt(rest, numberEnd))) {
+    const std::size_t nextAt = SkipBlanks(rest, numberEnd);
+    const bool numberFollows = nextAt < rest.size() && IsAsciiDigit(rest[nextAt]);
+    if (!units && apart && !numberFollows && (numberEnd == rest.size() || IsBlankAt(rest, numberEnd))) {
         units = Customary(firstUnit);
         end = numberEnd;
     }

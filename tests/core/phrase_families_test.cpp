@@ -301,6 +301,9 @@ const Refused kRefusedShapes[] = {
     {"10 in 3 km per hour", "'in 3' (체적) and 'km per hour' (속도) measure different things"},
     // the second part's unit goes without saying only where its number stands apart
     {"5'12-2", "no unit named ''12-2'"},
+    // and where no number follows, which would make the unsaid inch cubic
+    {"6 ft 1 3", "no unit named '1 3'"},
+    {"6' 1 3 to cm", "no unit named '1 3 to cm'"},
 };
 
 TEST(PhraseFamiliesTest, RefusedShapesSayWhy) {
