@@ -190,5 +190,4 @@ const PhraseFraction* FractionAt(std::string_view text, std::size_t i) {
     return nullptr;
 }
 
-
 }  // namespace mevrano::phrasing

@@ -125,7 +125,6 @@ NumberAt FindNumber(std::string_view text, NumberMarks marks) {
     return against.kind == NumberAt::None ? apart : against;
 }
 
-
 // The large-number words after digits and the power of ten they make, unless
 // the word there is a unit ("3천문학단위" is astronomical units).
 int MultiplierPower(std::string_view& rest) {
