@@ -180,9 +180,9 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     // a half more or a metric prefix's shift.
     for (const long double c : counts) {
         char written[64];
-        const std::string text(written, std::to_chars(written, written + sizeof written, c).ptr);
+        const Typed text{std::string(written, std::to_chars(written, written + sizeof written, c).ptr), c};
         for (int power = -12; power <= 28; ++power)
-            if (const auto y = mevrano::TryParseNumber(text + "e" + std::to_string(power)))
+            if (const auto y = Shifted(text, power, {'.', ','}))
                 if (close(*y) || close(*y + 0.5L) || close(*y - 0.5L)) return true;
     }
     std::vector<long double> quotients;
@@ -193,13 +193,13 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (const long double q : quotients)
         if (close(q)) return true;
     // A fraction or word with a metric prefix after it: the reader's text of
-    // the quotient, shifted.
+    // the quotient, shifted (into its exponent where the shortest text has one).
     for (const long double q : quotients) {
         char written[64];
         const auto end = std::to_chars(written, written + sizeof written, q).ptr;
-        const std::string text(written, end);
+        const Typed text{std::string(written, end), q};
         for (const int power : {-12, -9, -6, -3, -2, 3, 6, 9, 12})
-            if (const auto y = mevrano::TryParseNumber(text + "e" + std::to_string(power)); y && close(*y)) return true;
+            if (const auto y = Shifted(text, power, {'.', ','}); y && close(*y)) return true;
     }
     // A value in two units: the first part converted to the second, plus the
     // second part, to the ten digits the reader writes.
