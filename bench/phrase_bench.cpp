@@ -41,8 +41,7 @@ constexpr std::string_view kTypical[] = {
 // The costliest found, by timing every unit name in the two shapes of
 // EveryNamePhrases below: names of several words with particles and
 // fillers, a grouped number with an exponent, names of two categories
-// answered in both categories' units, and a phrase refused after every
-// split was tried.
+// answered in both categories' units, and values in three units.
 constexpr std::string_view kWorst[] = {
     "-1,234,567.891e-3 degrees fahrenheit를 몇 degrees celsius으로 변환",
     "12 US fluid ounces into UK fluid ounces",
@@ -52,7 +51,9 @@ constexpr std::string_view kWorst[] = {
     "1 ft.pdl",  // torque and energy: 15 answers
     "1 킬로",   // kilometre and kilogram: 14 answers
     "-1,234,567.891e-3 miles per hour을 몇 miles per hour으로 변환",
-    "2 km 300 m 20 cm to mile",  // three parts: refused after every split
+    "2 km 300 m 20 cm to mile",  // three parts, each carried into the next unit
+    "1 yard 2 feet 3 inches to centimeters",
+    "1 hour 20 minutes 30 seconds를 몇 minutes으로 변환",
 };
 
 // Shapes beyond number, unit and target: the quantity's word first, number

@@ -13,7 +13,7 @@
 #include "core/phrase_names.h"
 #include "core/phrase_number_words.h"
 #include "core/phrase_prefixed.h"
-#include "core/phrase_two_units.h"
+#include "core/phrase_unit_parts.h"
 #include "core/phrase_split.h"
 #include "core/utf8_text.h"
 #include "tables/phrase_words.h"
@@ -179,7 +179,7 @@ public:
         // The reader says what is wrong with a malformed number.
         if (malformed_) return Ready(text.substr(number.at));
         AddAndAHalf(rest);
-        std::string_view unit = TwoUnits(rest);
+        std::string_view unit = ValueInParts(rest);
         if (unit.empty()) AddHalf(rest);
         if (unit.empty() && (!lead.scale.empty() || lead.belowZero)) unit = DegreeUnit(lead, rest);
         if (lead.belowZero) Negate();
@@ -305,15 +305,15 @@ private:
         return ShapeFailure::None;
     }
 
-    // "6 ft 1 in": the parts added, in the second unit, by its list name.
-    std::string_view TwoUnits(std::string_view& rest) {
-        const std::optional<phrasing::TwoUnits> two = ReadTwoUnits(number_, rest, marks_);
-        if (!two) return {};
-        room_.number.WriteRounded(two->value, marks_);
+    // "6 ft 1 in", "2 km 300 m 20 cm": the parts added, in the last unit, by its list name.
+    std::string_view ValueInParts(std::string_view& rest) {
+        const std::optional<phrasing::UnitParts> parts = ReadUnitParts(number_, rest, marks_);
+        if (!parts) return {};
+        room_.number.WriteRounded(parts->value, marks_);
         number_ = room_.number.view();
-        rest.remove_prefix(two->end);
+        rest.remove_prefix(parts->end);
         changed_ = true;
-        return two->unit;
+        return parts->unit;
     }
 
     // "한 근 반", "3시간 반": a half more, standing after the first word.

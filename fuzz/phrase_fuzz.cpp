@@ -202,7 +202,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
             if (const auto y = Shifted(text, power, {'.', ','}); y && close(*y)) return true;
     }
     // A value in two units: the first part converted to the second, plus the
-    // second part, to the ten digits the reader writes.
+    // second part.
     std::vector<long double> parts = counts;  // the first part may be a typed fraction ("23/8min 2")
     for (const Typed& n : numbers)
         for (const Typed& d : numbers)
@@ -222,22 +222,54 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (const Typed& n : numbers)
         for (int power = 2; multiplied && power <= 16; ++power)
             if (const auto y = Shifted(n, power, marks)) parts.push_back(*y);
-    for (int unit = 0; unit <= a.category->HighestIndex(); ++unit) {
+    const auto written = [&](long double sum) {  // to the ten digits the reader writes
+        // Most sums are far off: no text need be written for them.
+        if (std::fmin(std::fabs(sum - *value), std::fabs(sum + *value)) > std::fabs(*value) * 1e-8L) return false;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.10Lg", sum);
+        const auto z = mevrano::TryParseNumber(text);
+        return z && close(*z);
+    };
+    const mevrano::Category& category = *a.category;
+    for (int unit = 0; unit <= category.HighestIndex(); ++unit) {
         for (const long double x : parts) {
             for (const Typed& y : numbers) {
                 // A sign before the first part is the whole value's ("−4 ℃ 0 ℉").
                 for (const long double sign : {1.0L, -1.0L}) {
                     try {
-                        const long double sum = mevrano::Convert(*a.category, unit, a.from, sign * x) + sign * y.value;
-                        char written[64];
-                        std::snprintf(written, sizeof written, "%.10Lg", sum);
-                        if (const auto z = mevrano::TryParseNumber(written); z && close(*z)) return true;
+                        if (written(mevrano::Convert(category, unit, a.from, sign * x) + sign * y.value)) return true;
                     } catch (const mevrano::MevranoError&) {
                     }
                 }
             }
         }
     }
+    // A value in three units: the second and third parts' numbers typed one
+    // after the other, each sum carried into the next unit.
+    // The first part is mostly the number typed before them: tried first.
+    const auto threeParts = [&](std::size_t k, const std::vector<long double>& firstParts) {
+        const long double y = numbers[k].value, z = numbers[k + 1].value;
+        for (int second = 0; second <= category.HighestIndex(); ++second) {
+            if (second == a.from) continue;
+            for (int first = 0; first <= category.HighestIndex(); ++first) {
+                if (first == second) continue;
+                for (const long double x : firstParts) {
+                    for (const long double sign : {1.0L, -1.0L}) {
+                        try {
+                            const long double two = mevrano::Convert(category, first, second, sign * x) + sign * y;
+                            if (written(mevrano::Convert(category, second, a.from, two) + sign * z)) return true;
+                        } catch (const mevrano::MevranoError&) {
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    for (std::size_t k = 1; k + 1 < numbers.size(); ++k)
+        if (threeParts(k, {numbers[k - 1].value})) return true;
+    for (std::size_t k = 0; k + 1 < numbers.size(); ++k)
+        if (threeParts(k, parts)) return true;
     return false;
 }
 

@@ -192,8 +192,8 @@ const Accepted kPrefixes[] = {
     {"1 MeV to J", "에너지", "MeV", "J", "1"},
 };
 
-// A value in two units is their sum, expressed in the second.
-const Accepted kTwoUnits[] = {
+// A value in two or three units is their sum, expressed in the last.
+const Accepted kUnitParts[] = {
     {"6 ft 1 in", "길이", "inch", "meter", "73"},
     {"6'1\"", "길이", "inch", "meter", "73"},
     {"6′1″ to cm", "길이", "inch", "cm", "73"},
@@ -208,16 +208,29 @@ const Accepted kTwoUnits[] = {
     {"1시간 15분을 초로", "시간", "분", "초", "75"},
     {"2 km 300 m to mile", "길이", "meter", "mile", "2300"},
     {"1,5 m 20 cm to mm", "길이", "cm", "mm", "170", kCommaMarks},
+    // three parts, each added in the next unit
+    {"2 km 300 m 20 cm", "길이", "cm", "meter", "230020"},
+    {"2km300m20cm to in", "길이", "cm", "inch", "230020"},
+    {"1 yd 2 ft 3 in to cm", "길이", "inch", "cm", "63.00000001"},
+    {"1 yd 2 ft 3 to cm", "길이", "inch", "cm", "63.00000001"},
+    {"1 h 20 min 30 s", "시간", "초", "분", "4830"},
+    {"1시간 20분 30초를 분으로", "시간", "초", "분", "4830"},
+    {"1 h 20 min 30 to min", "시간", "초", "분", "4830"},
+    {"−1 h 20 min 30 s to s", "시간", "초", "초", "-4830"},
     // a digit against the first unit is that unit's
     {"1 ft3 to l", "체적", "ft³", "liter", "1"},
     {"12 m2 in sq ft", "면적", "m²", "ft²", "12"},
 };
 
-TEST(PhraseFamiliesTest, AValueInTwoUnitsIsTheirSumInTheSecond) {
-    for (const Accepted& c : kTwoUnits) ExpectAccepted(c);
+TEST(PhraseFamiliesTest, AValueInPartsIsTheirSumInTheLast) {
+    for (const Accepted& c : kUnitParts) ExpectAccepted(c);
     const Category& length = CategoryByCode(1);
     const Extended inches = ParseNumber(PhraseInputText(AnswerPhrase("6 ft 1 in").front()));
     EXPECT_EQ(inches, Convert(length, 7, 6, 6) + 1);
+    const Category& time = CategoryByCode(5);
+    const int hour = *FindUnitIndex(time, "시간"), minute = *FindUnitIndex(time, "분"), second = *FindUnitIndex(time, "초");
+    const Extended seconds = ParseNumber(PhraseInputText(AnswerPhrase("1 h 20 min 30 s").front()));
+    EXPECT_EQ(seconds, Convert(time, minute, second, Convert(time, hour, minute, 1) + 20) + 30);
 }
 
 // A result in two units: the whole count of the first, the rest in the
@@ -304,6 +317,8 @@ const Refused kRefusedShapes[] = {
     // and where no number follows, which would make the unsaid inch cubic
     {"6 ft 1 3", "no unit named '1 3'"},
     {"6' 1 3 to cm", "no unit named '1 3 to cm'"},
+    {"5 ft 2 in 3", "no unit named '2 in 3'; did you mean \"inch³\"?"},
+    {"2 km 300 m 2", "no unit named '300 m 2'"},
 };
 
 TEST(PhraseFamiliesTest, RefusedShapesSayWhy) {

@@ -157,6 +157,8 @@ private slots:
         QTest::newRow("spelling") << "1 sq. ft to m2" << 0 << 2 << 9 << 6 << "1" << "0.09290304";
         QTest::newRow("metric prefix") << "3 kV to V" << 0 << 37 << 0 << 0 << "3000" << "3000";
         QTest::newRow("two units: their sum") << "6 ft 1 in to cm" << 0 << 1 << 6 << 3 << "73" << "185.42";
+        QTest::newRow("three units: their sum") << "2 km 300 m 20 cm to m" << 0 << 1 << 3 << 4 << "230020"
+                                                << "2300.2";
         QTest::newRow("result in two units: the first") << "1.78 m to ft in" << 0 << 1 << 4 << 7 << "1.78"
                                                          << "5.839895";
     }
