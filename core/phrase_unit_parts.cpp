@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/catalogue.h"
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_text.h"
@@ -35,34 +36,25 @@ bool JoinsTheNextWords(std::string_view rest, std::size_t wordAt, std::size_t wo
     return false;
 }
 
-// The units of the two names that share a category, the first such.
+// The units of the two names that share a category, the first such. Not
+// temperatures: "100 C 5 F" is no sum, as a scale's zero is arbitrary.
 std::optional<std::pair<UnitReading, UnitReading>> Shared(const UnitReadings& first, const UnitReadings& second) {
     for (const UnitReading& a : first)
         for (const UnitReading& b : second)
-            if (a.category == b.category && a.index != b.index) return std::pair{a, b};
+            if (a.category == b.category && a.index != b.index && a.category->kind == ConversionKind::Factor)
+                return std::pair{a, b};
     return std::nullopt;
 }
 
-// The reading of a name in the quantity of `unit`, other than `unit`.
-std::optional<UnitReading> OtherUnitOf(const UnitReading& unit, const UnitReadings& name) {
-    for (const UnitReading& b : name)
-        if (b.category == unit.category && b.index != unit.index) return b;
-    return std::nullopt;
-}
-
-// The customary unit after `first` ("feet" then "inch"), if it has one.
-std::optional<UnitReading> CustomaryAfter(const UnitReading& first) {
-    for (const PhraseUnitPair& pair : PhraseUnitPairs) {
-        if (first.category->code != pair.category || first.category->units[first.index].name != pair.first) continue;
-        if (const std::optional<int> second = FindUnitIndex(*first.category, pair.second))
-            return UnitReading{first.category, *second};
-    }
-    return std::nullopt;
-}
-
+// The customary unit after one of `first` ("feet" then "inch"), the first such.
 std::optional<std::pair<UnitReading, UnitReading>> Customary(const UnitReadings& first) {
-    for (const UnitReading& a : first)
-        if (const std::optional<UnitReading> second = CustomaryAfter(a)) return std::pair{a, *second};
+    for (const UnitReading& a : first) {
+        for (const PhraseUnitPair& pair : PhraseUnitPairs) {
+            if (a.category->code != pair.category || a.category->units[a.index].name != pair.first) continue;
+            if (const std::optional<int> second = FindUnitIndex(*a.category, pair.second))
+                return std::pair{a, UnitReading{a.category, *second}};
+        }
+    }
     return std::nullopt;
 }
 
@@ -113,32 +105,33 @@ std::optional<Extended> PartValue(std::string_view typed, NumberMarks marks) {
     return TryParseNumber(InputText(typed, marks), marks);
 }
 
-// A third part after the second unit, ending at `two.end` ("2 km 300 m
-// 20 cm", "1 h 20 min 30 s"): a number and another unit of the quantity,
-// added as the second was. The two parts alone where none follows.
-UnitParts AddThirdPart(const UnitParts& two, const UnitReading& second, bool negative, std::string_view rest,
-                      NumberMarks marks) {
-    const std::optional<PartNumber> number = PartNumberAt(rest, two.end, marks);
-    if (!number) return two;
+// A part after the unit that ends at `from`: its number and a unit of the
+// quantity of one of `before`, other than that one.
+struct Part {
+    UnitReading before, unit;
+    Extended value;
+    std::size_t end;  // of the part's unit word, or of its number where the unit goes unsaid
+};
+
+std::optional<Part> NextPart(std::string_view rest, std::size_t from, const UnitReadings& before, bool apart,
+                             NumberMarks marks) {
+    std::optional<PartNumber> number = PartNumberAt(rest, from, marks);
+    if (!number) return std::nullopt;
+    number->apart = number->apart || apart;
+    const std::optional<Extended> value = PartValue(rest.substr(number->at, number->end - number->at), marks);
+    if (!value) return std::nullopt;
     const std::size_t wordAt = SkipBlanks(rest, number->end);
     const std::size_t wordEnd = UnitWordEnd(rest, wordAt);
-    std::optional<UnitReading> third;
-    std::size_t end = wordEnd;
-    if (wordEnd > wordAt && (number->apart || wordAt == number->end) && !JoinsTheNextWords(rest, wordAt, wordEnd))
-        third = OtherUnitOf(second, ReadWord(rest.substr(wordAt, wordEnd - wordAt)));
-    if (!third && UnitGoesUnsaid(rest, *number)) {
-        third = CustomaryAfter(second);
-        end = number->end;
-    }
-    const std::optional<Extended> c = PartValue(rest.substr(number->at, number->end - number->at), marks);
-    if (!third || !c) return two;
-    try {
-        const Extended sum = Convert(*second.category, second.index, third->index, two.value) + (negative ? -*c : *c);
-        if (!IsFinite(sum)) return two;
-        return UnitParts{sum, third->category->units[third->index].name, end};
-    } catch (const ArithmeticError&) {
-        return two;
-    }
+    // A number written against the unit before takes a unit written against
+    // it ("6ft1in"); else the digit belongs to the unit before ("12 m2 in sq
+    // ft" is square metres, "1 ft3" cubic feet).
+    const bool against = wordAt == number->end;
+    if (wordEnd > wordAt && (number->apart || against) && !JoinsTheNextWords(rest, wordAt, wordEnd))
+        if (const auto units = Shared(before, ReadWord(rest.substr(wordAt, wordEnd - wordAt))))
+            return Part{units->first, units->second, *value, wordEnd};
+    if (UnitGoesUnsaid(rest, *number))
+        if (const auto units = Customary(before)) return Part{units->first, units->second, *value, number->end};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -152,44 +145,31 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
     std::size_t unitEnd = unitAt;
     while (unitEnd < rest.size() && !IsAsciiDigit(rest[unitEnd]) && rest[unitEnd] != '+' && !IsBlankAt(rest, unitEnd))
         unitEnd += Utf8At(rest, unitEnd).length;
-    if (unitEnd == unitAt) return std::nullopt;
-    std::optional<PartNumber> number = PartNumberAt(rest, unitEnd, marks);
-    if (!number) return std::nullopt;
-    // A foot sign is always apart from the inches after it ("6'1\"").
-    number->apart = number->apart || rest.substr(unitAt, unitEnd - unitAt) == "'";
-
-    const UnitReadings firstUnit = ReadWord(rest.substr(unitAt, unitEnd - unitAt));
+    if (unitEnd == unitAt || !PartNumberAt(rest, unitEnd, marks)) return std::nullopt;
+    const std::string_view firstWord = rest.substr(unitAt, unitEnd - unitAt);
+    const UnitReadings firstUnit = ReadWord(firstWord);
     if (firstUnit.empty()) return std::nullopt;
-    const std::size_t secondAt = SkipBlanks(rest, number->end);
-    const std::size_t secondEnd = UnitWordEnd(rest, secondAt);
-    std::optional<std::pair<UnitReading, UnitReading>> units;
-    std::size_t end = secondEnd;
-    // A number written against the first unit takes a second unit written
-    // against it ("6ft1in"); else the digit belongs to the first ("12 m2 in
-    // sq ft" is square metres, "1 ft3" cubic feet).
-    const bool secondAgainst = secondAt == number->end;
-    if (secondEnd > secondAt && (number->apart || secondAgainst) && !JoinsTheNextWords(rest, secondAt, secondEnd))
-        units = Shared(firstUnit, ReadWord(rest.substr(secondAt, secondEnd - secondAt)));
-    if (!units && UnitGoesUnsaid(rest, *number)) {
-        units = Customary(firstUnit);
-        end = number->end;
-    }
-    if (!units) return std::nullopt;
-
+    // A foot sign is always apart from the inches after it ("6'1\"").
+    const std::optional<Part> second = NextPart(rest, unitEnd, firstUnit, firstWord == "'", marks);
     const std::optional<Extended> a = PartValue(first, marks);
-    const std::optional<Extended> b = PartValue(rest.substr(number->at, number->end - number->at), marks);
-    if (!a || !b) return std::nullopt;
+    if (!second || !a) return std::nullopt;
     try {
-        const auto [from, to] = *units;
         // A sign before the first part is the whole value's ("-2 lb 1 oz").
-        const bool negative = SignBit(*a);
-        const Extended sum = Convert(*from.category, from.index, to.index, *a) + (negative ? -*b : *b);
-        if (!IsFinite(sum)) return std::nullopt;
-        const UnitParts parts = AddThirdPart(UnitParts{sum, to.category->units[to.index].name, end}, to, negative, rest, marks);
+        const Extended sign = SignBit(*a) ? -1 : 1;
+        Extended sum = Convert(*second->unit.category, second->before.index, second->unit.index, *a) + sign * second->value;
+        UnitReading unit = second->unit;
+        std::size_t end = second->end;
+        UnitReadings last;
+        last.Add(unit);
+        if (const std::optional<Part> third = NextPart(rest, end, last, false, marks)) {
+            sum = Convert(*unit.category, unit.index, third->unit.index, sum) + sign * third->value;
+            unit = third->unit;
+            end = third->end;
+        }
         // A number after the last part's unit would make it a power of the
         // unit ("5 ft 2 in 3" is no 62 cubic inches).
-        if (NumberFollows(rest, parts.end)) return std::nullopt;
-        return parts;
+        if (!IsFinite(sum) || NumberFollows(rest, end)) return std::nullopt;
+        return UnitParts{sum, unit.category->units[unit.index].name, end};
     } catch (const ArithmeticError&) {
         return std::nullopt;
     }

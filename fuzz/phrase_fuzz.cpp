@@ -222,6 +222,9 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (const Typed& n : numbers)
         for (int power = 2; multiplied && power <= 16; ++power)
             if (const auto y = Shifted(n, power, marks)) parts.push_back(*y);
+    // or a number word so shifted ("백천 ft 1 in")
+    for (const long double c : counts)
+        for (int power = 2; multiplied && power <= 16; ++power) parts.push_back(c * std::pow(10.0L, power));
     const auto written = [&](long double sum) {  // to the ten digits the reader writes
         // Most sums are far off: no text need be written for them.
         if (std::fmin(std::fabs(sum - *value), std::fabs(sum + *value)) > std::fabs(*value) * 1e-8L) return false;

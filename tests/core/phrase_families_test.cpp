@@ -319,6 +319,8 @@ const Refused kRefusedShapes[] = {
     {"6' 1 3 to cm", "no unit named '1 3 to cm'"},
     {"5 ft 2 in 3", "no unit named '2 in 3'; did you mean \"inch³\"?"},
     {"2 km 300 m 2", "no unit named '300 m 2'"},
+    // temperatures are no sums: a scale's zero is arbitrary
+    {"100 C 5 F", "no unit named '5 F'"},
 };
 
 TEST(PhraseFamiliesTest, RefusedShapesSayWhy) {
