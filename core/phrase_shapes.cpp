@@ -52,6 +52,20 @@ std::size_t DigitsEnd(std::string_view text, std::size_t i) {
 
 Extended DigitsValue(std::string_view digits) { return TryParseNumber(digits).value_or(0); }
 
+// Takes a sign off the front of a typed number; true where it was a minus.
+bool TakeSign(std::string_view& number) {
+    if (number.starts_with(kMinusSign)) {
+        number.remove_prefix(kMinusSign.size());
+        return true;
+    }
+    if (number.starts_with('-') || number.starts_with('+')) {
+        const bool minus = number[0] == '-';
+        number.remove_prefix(1);
+        return minus;
+    }
+    return false;
+}
+
 // Where the number starts and what kind it is.
 struct NumberAt {
     enum Kind { None, Digits, Fraction, Word } kind = None;
@@ -185,7 +199,7 @@ private:
         }
         if (at.kind == NumberAt::Fraction) {
             rest.remove_prefix(at.fraction->text.size());
-            return Divide(0, at.fraction->numerator, at.fraction->denominator, {});
+            return Divide(0, at.fraction->numerator, at.fraction->denominator, false, {});
         }
         const NumberScan scan = ScanNumber(rest, marks_);
         number_ = rest.substr(0, scan.end);
@@ -197,14 +211,17 @@ private:
         return ReadAfterDigits(rest);
     }
 
-    // A fraction or a large-number word after the digits.
+    // A fraction or a large-number word after the digits. A sign before a
+    // fraction is the whole value's ("-2 3/8 in" is -2.375 inches).
     ShapeFailure ReadAfterDigits(std::string_view& rest) {
-        const std::string_view whole = number_;
+        std::string_view whole = number_;
+        const bool negative = TakeSign(whole);
         if (rest.starts_with('/') && AllDigits(whole) && DigitsEnd(rest, 1) > 1) {
             const std::size_t end = DigitsEnd(rest, 1);
             const std::string_view denominator = rest.substr(1, end - 1);
             rest.remove_prefix(end);
-            return Divide(0, DigitsValue(whole), DigitsValue(denominator), {whole.data(), whole.size() + end});
+            return Divide(0, DigitsValue(whole), DigitsValue(denominator), negative,
+                          {number_.data(), number_.size() + end});
         }
         const std::size_t next = SkipBlanks(rest, 0);
         if (AllDigits(whole) && next > 0 && next < rest.size() && IsAsciiDigit(rest[next])) {
@@ -212,17 +229,17 @@ private:
             const std::size_t end = DigitsEnd(rest, slash + 1);
             if (slash < rest.size() && rest[slash] == '/' && end > slash + 1 &&
                 (end == rest.size() || !IsAsciiDigit(rest[end]))) {
-                const std::string_view typed(whole.data(), whole.size() + end);
+                const std::string_view typed(number_.data(), number_.size() + end);
                 const Extended numerator = DigitsValue(rest.substr(next, slash - next));
                 const Extended denominator = DigitsValue(rest.substr(slash + 1, end - slash - 1));
                 rest.remove_prefix(end);
-                return Divide(DigitsValue(whole), numerator, denominator, typed);
+                return Divide(DigitsValue(whole), numerator, denominator, negative, typed);
             }
         }
         if (AllDigits(whole)) {
             if (const PhraseFraction* fraction = FractionAt(rest, next)) {
                 rest.remove_prefix(next + fraction->text.size());
-                return Divide(DigitsValue(whole), fraction->numerator, fraction->denominator, {});
+                return Divide(DigitsValue(whole), fraction->numerator, fraction->denominator, negative, {});
             }
         }
         if (const int power = MultiplierPower(rest)) {
@@ -266,12 +283,14 @@ private:
         return true;
     }
 
-    ShapeFailure Divide(Extended whole, Extended numerator, Extended denominator, std::string_view typed) {
+    ShapeFailure Divide(Extended whole, Extended numerator, Extended denominator, bool negative,
+                        std::string_view typed) {
         if (denominator == 0) {
             failed_ = typed;
             return ShapeFailure::ZeroDenominator;
         }
-        room_.number.WriteExact((whole * denominator + numerator) / denominator, marks_);
+        const Extended value = (whole * denominator + numerator) / denominator;
+        room_.number.WriteExact(negative ? -value : value, marks_);
         number_ = room_.number.view();
         changed_ = true;
         return ShapeFailure::None;

@@ -133,6 +133,11 @@ const Accepted kFractions[] = {
     {"1/3 m to cm", "길이", "meter", "cm", "0.33333333333333333334"},
     {"⅞ mile to m", "길이", "mile", "meter", "0.875"},
     {"1/4 inch", "길이", "inch", "meter", "0,25", kCommaMarks},
+    // a sign before a fraction is the whole value's
+    {"-2 3/8 in to mm", "길이", "inch", "mm", "-2.375"},
+    {"−2 3/8 in to mm", "길이", "inch", "mm", "-2.375"},
+    {"-3/8 in to mm", "길이", "inch", "mm", "-0.375"},
+    {"-2½ in to cm", "길이", "inch", "cm", "-2.5"},
 };
 
 const Accepted kSpellings[] = {
@@ -278,7 +283,7 @@ TEST(PhraseFamiliesTest, FractionsReadAsTheirQuotient) {
         const char* phrase;
         long double quotient;
     } quotients[] = {{"1/3 m to cm", 1.0L / 3}, {"2 3/8 in to mm", 19.0L / 8}, {"⅔ ft to in", 2.0L / 3},
-                     {"5⅝ in to mm", 45.0L / 8}, {"22/7 m to cm", 22.0L / 7}};
+                     {"5⅝ in to mm", 45.0L / 8}, {"22/7 m to cm", 22.0L / 7}, {"-1 1/3 m to cm", -4.0L / 3}};
     for (const auto& c : quotients)
         EXPECT_EQ(ParseNumber(PhraseInputText(AnswerPhrase(c.phrase).front())), c.quotient) << c.phrase;
 }
@@ -294,6 +299,7 @@ TEST(PhraseFamiliesTest, AMetricPrefixShiftsTheTypedNumber) {
 const Refused kRefusedShapes[] = {
     {"1/0 in", "'1/0' divides by zero"},
     {"2 3/0 in to mm", "'2 3/0' divides by zero"},
+    {"-2 3/0 in to mm", "'-2 3/0' divides by zero"},
     {"섭씨", "no number at the start of '섭씨'"},
     {"how many inches in a", "no unit after '1'"},
     {"five xyzzy", "no unit named 'xyzzy'"},
