@@ -248,10 +248,11 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         }
     }
     // A value in three units: the second and third parts' numbers typed one
-    // after the other, each sum carried into the next unit.
-    // The first part is mostly the number typed before them: tried first.
-    const auto threeParts = [&](std::size_t k, const std::vector<long double>& firstParts) {
-        const long double y = numbers[k].value, z = numbers[k + 1].value;
+    // after the other (a number after a decimal mark is listed with and
+    // without it, so the next may be one further on), each sum carried into
+    // the next unit.
+    const auto threeParts = [&](std::size_t k, std::size_t j, const std::vector<long double>& firstParts) {
+        const long double y = numbers[k].value, z = numbers[j].value;
         for (int second = 0; second <= category.HighestIndex(); ++second) {
             if (second == a.from) continue;
             for (int first = 0; first <= category.HighestIndex(); ++first) {
@@ -269,10 +270,14 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         }
         return false;
     };
-    for (std::size_t k = 1; k + 1 < numbers.size(); ++k)
-        if (threeParts(k, {numbers[k - 1].value})) return true;
-    for (std::size_t k = 0; k + 1 < numbers.size(); ++k)
-        if (threeParts(k, parts)) return true;
+    // The first part is mostly a number typed just before them: tried first.
+    for (std::size_t k = 1; k < numbers.size(); ++k)
+        for (std::size_t j = k + 1; j < numbers.size() && j <= k + 2; ++j)
+            for (std::size_t before = k - std::min<std::size_t>(k, 2); before < k; ++before)
+                if (threeParts(k, j, {numbers[before].value})) return true;
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        for (std::size_t j = k + 1; j < numbers.size() && j <= k + 2; ++j)
+            if (threeParts(k, j, parts)) return true;
     return false;
 }
 
