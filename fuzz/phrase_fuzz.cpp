@@ -211,11 +211,13 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (std::size_t k = 0; k + 2 < numbers.size(); ++k)
         if (numbers[k + 2].value != 0)
             parts.push_back(numbers[k].value + numbers[k + 1].value / numbers[k + 2].value);
-    // or a whole number and a fraction sign ("134448⅗in 444443m")
-    for (const mevrano::PhraseFraction& f : mevrano::PhraseFractions)
-        if (typed.find(f.text) != typed.npos)
-            for (const Typed& n : numbers)
-                parts.push_back(n.value + static_cast<long double>(f.numerator) / f.denominator);
+    // or a fraction sign, alone or after a whole number ("⅜m1mm", "134448⅗in 444443m")
+    for (const mevrano::PhraseFraction& f : mevrano::PhraseFractions) {
+        if (typed.find(f.text) == typed.npos) continue;
+        const long double fraction = static_cast<long double>(f.numerator) / f.denominator;
+        parts.push_back(fraction);
+        for (const Typed& n : numbers) parts.push_back(n.value + fraction);
+    }
     // or a typed number shifted by large-number words ("101만'100'")
     const bool multiplied = std::any_of(std::begin(mevrano::PhraseMultipliers), std::end(mevrano::PhraseMultipliers),
                                         [&](const mevrano::PhraseMultiplier& m) { return typed.find(m.text) != typed.npos; });
