@@ -119,6 +119,19 @@ bool GroupsAddUp(const std::vector<Typed>& numbers, long double value) {
     return false;
 }
 
+// Groups whose sum passes the 64 bits of an extended value ("2…2억44244백"):
+// the reader writes the sum's digits, which are checked as they stand.
+bool GroupsAddUpExactly(const std::vector<Typed>& numbers, std::string_view digits) {
+    if (digits.empty() || digits.size() > 38 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    unsigned __int128 whole = 0;
+    for (const char c : digits) whole = whole * 10 + static_cast<unsigned>(c - '0');
+    for (std::size_t k = 0; k + 1 < numbers.size(); ++k)
+        if (GroupsFrom(numbers, k, whole, 0)) return true;
+    return false;
+}
+
 // The typed number with its decimal mark moved `power` places, as the
 // reader writes it: into the exponent where it has one ("1e44천" is 1e47).
 std::optional<long double> Shifted(const Typed& t, int power, mevrano::NumberMarks marks) {
@@ -175,7 +188,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         for (int power = -12; power <= 24; ++power)
             if (const auto y = Shifted(t, power, marks); y && close(*y))
                 return true;
-    if (GroupsAddUp(numbers, *value)) return true;
+    if (GroupsAddUp(numbers, *value) || GroupsAddUpExactly(numbers, mevrano::PhraseInputText(a, marks))) return true;
     // A number word with large-number words against it ("삼만"), then maybe
     // a half more or a metric prefix's shift.
     for (const long double c : counts) {
