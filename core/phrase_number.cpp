@@ -178,7 +178,12 @@ void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks 
         std::string_view written = number.substr(exponentAt + 1);
         if (written.starts_with('+')) written.remove_prefix(1);
         long exponent = 0;
-        std::from_chars(written.data(), written.data() + written.size(), exponent);
+        if (std::from_chars(written.data(), written.data() + written.size(), exponent).ec != std::errc{}) {
+            // An exponent past a long is past any extended value however
+            // shifted: the input box refuses it as typed.
+            Append(written);
+            return;
+        }
         std::array<char, 24> digits;
         Append({digits.data(), static_cast<std::size_t>(
                                    std::to_chars(digits.data(), digits.data() + digits.size(), exponent + power).ptr -

@@ -46,6 +46,9 @@ const Accepted kKorean[] = {
     {"5천 미터", "길이", "meter", "km", "5000"},
     {"2백 그램", "질량", "gram", "kg", "200"},
     {"2.5천만 평", "면적", "평", "m²", "25000000"},
+    {"1e4932억 m to km", "길이", "meter", "km", "1e4940"},
+    // an exponent past any shift is left as typed, for the window to refuse
+    {"9e99999999999999999999천 m to km", "길이", "meter", "km", "9e99999999999999999999"},
     // groups of digits, each below the one before, added as whole numbers
     {"3만5천 평", "면적", "평", "m²", "35000"},
     {"3만 5천 평은 몇 m2", "면적", "평", "m²", "35000"},
@@ -189,6 +192,7 @@ const Accepted kPrefixes[] = {
     {"5 nH to mH", "인덕턴스", "H(Henry)", "mH", "0.000000005"},
     {"3 mT to G", "자기장", "Tesla(T)", "Gauss", "0.003"},
     {"1.5e3 kV to V", "전압", "Volt", "Volt", "1.5e6"},
+    {"9e-99999999999999999999 kV to V", "전압", "Volt", "Volt", "9e-99999999999999999999"},
     {"2,5 kV to V", "전압", "Volt", "Volt", "2500", kCommaMarks},
     // a name that is a unit already is never a prefix and a symbol
     {"5 mm to cm", "길이", "mm", "cm", "5"},
