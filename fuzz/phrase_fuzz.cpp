@@ -16,8 +16,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_text.h"
@@ -265,19 +267,45 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     // A value in three units: the second and third parts' numbers typed one
     // after the other (a number after a decimal mark is listed with and
     // without it, so the next may be one further on), each sum carried into
-    // the next unit.
-    const auto threeParts = [&](std::size_t k, std::size_t j, const std::vector<long double>& firstParts) {
-        const long double y = numbers[k].value, z = numbers[j].value;
+    // the next unit. Only quantities converted by a factor have such values,
+    // so a sum's conversion is first estimated by that factor; the reader's
+    // own arithmetic is done only where the estimate comes near.
+    if (category.kind != mevrano::ConversionKind::Factor) return false;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        for (std::size_t j = k + 1; j < numbers.size() && j <= k + 2; ++j) pairs.emplace_back(k, j);
+    std::vector<long double> factorToFrom(static_cast<std::size_t>(category.HighestIndex()) + 1, 0);
+    for (int unit = 0; unit <= category.HighestIndex(); ++unit) {
+        try {
+            factorToFrom[static_cast<std::size_t>(unit)] = mevrano::Convert(category, unit, a.from, 1);
+        } catch (const mevrano::MevranoError&) {
+        }
+    }
+    const auto threeParts = [&](const std::vector<long double>& firstParts, std::size_t onlyK) {
         for (int second = 0; second <= category.HighestIndex(); ++second) {
             if (second == a.from) continue;
+            const long double factor = factorToFrom[static_cast<std::size_t>(second)];
             for (int first = 0; first <= category.HighestIndex(); ++first) {
                 if (first == second) continue;
                 for (const long double x : firstParts) {
                     for (const long double sign : {1.0L, -1.0L}) {
+                        long double carried;
                         try {
-                            const long double two = mevrano::Convert(category, first, second, sign * x) + sign * y;
-                            if (written(mevrano::Convert(category, second, a.from, two) + sign * z)) return true;
+                            carried = mevrano::Convert(category, first, second, sign * x);
                         } catch (const mevrano::MevranoError&) {
+                            continue;
+                        }
+                        for (const auto& [k, j] : pairs) {
+                            if (onlyK != numbers.size() && k != onlyK) continue;
+                            const long double two = carried + sign * numbers[k].value, z = sign * numbers[j].value;
+                            const long double estimate = two * factor + z;
+                            const long double scale = std::fabs(two * factor) + std::fabs(z) + std::fabs(*value);
+                            if (std::fmin(std::fabs(estimate - *value), std::fabs(estimate + *value)) > scale * 1e-9L)
+                                continue;
+                            try {
+                                if (written(mevrano::Convert(category, second, a.from, two) + z)) return true;
+                            } catch (const mevrano::MevranoError&) {
+                            }
                         }
                     }
                 }
@@ -287,12 +315,9 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     };
     // The first part is mostly a number typed just before them: tried first.
     for (std::size_t k = 1; k < numbers.size(); ++k)
-        for (std::size_t j = k + 1; j < numbers.size() && j <= k + 2; ++j)
-            for (std::size_t before = k - std::min<std::size_t>(k, 2); before < k; ++before)
-                if (threeParts(k, j, {numbers[before].value})) return true;
-    for (std::size_t k = 0; k < numbers.size(); ++k)
-        for (std::size_t j = k + 1; j < numbers.size() && j <= k + 2; ++j)
-            if (threeParts(k, j, parts)) return true;
+        for (std::size_t before = k - std::min<std::size_t>(k, 2); before < k; ++before)
+            if (threeParts({numbers[before].value}, k)) return true;
+    if (threeParts(parts, numbers.size())) return true;
     return false;
 }
 
