@@ -5,6 +5,7 @@
 // reader uses. Each case also counts the allocations one phrase costs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -112,26 +113,31 @@ void Answer(benchmark::State& state, std::span<const std::string_view> phrases) 
     state.counters["answers/phrase"] = static_cast<double>(answers) / iterations;
 }
 
+// With --benchmark_repetitions, each case also reports its fastest
+// repetition: on a shared machine whose speed comes and goes, noise only
+// ever adds time.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 void AnswerTypicalPhrase(benchmark::State& state) { Answer(state, kTypical); }
-BENCHMARK(AnswerTypicalPhrase);
+BENCHMARK(AnswerTypicalPhrase)->ComputeStatistics("min", Fastest);
 
 void AnswerWorstPhrases(benchmark::State& state) { Answer(state, kWorst); }
-BENCHMARK(AnswerWorstPhrases);
+BENCHMARK(AnswerWorstPhrases)->ComputeStatistics("min", Fastest);
 
 void AnswerNewShapes(benchmark::State& state) { Answer(state, kShapes); }
-BENCHMARK(AnswerNewShapes);
+BENCHMARK(AnswerNewShapes)->ComputeStatistics("min", Fastest);
 
 // Each shape alone.
 void AnswerOneShape(benchmark::State& state) {
     Answer(state, std::span(kShapes).subspan(static_cast<std::size_t>(state.range(0)), 1));
 }
-BENCHMARK(AnswerOneShape)->DenseRange(0, std::size(kShapes) - 1);
+BENCHMARK(AnswerOneShape)->DenseRange(0, std::size(kShapes) - 1)->ComputeStatistics("min", Fastest);
 
 // Each worst phrase alone.
 void AnswerOneWorstPhrase(benchmark::State& state) {
     Answer(state, std::span(kWorst).subspan(static_cast<std::size_t>(state.range(0)), 1));
 }
-BENCHMARK(AnswerOneWorstPhrase)->DenseRange(0, std::size(kWorst) - 1);
+BENCHMARK(AnswerOneWorstPhrase)->DenseRange(0, std::size(kWorst) - 1)->ComputeStatistics("min", Fastest);
 
 // The mean over every name; the worst of them are in kWorst.
 void AnswerEveryName(benchmark::State& state) {
@@ -140,13 +146,13 @@ void AnswerEveryName(benchmark::State& state) {
     Answer(state, views);
     state.counters["phrases"] = static_cast<double>(views.size());
 }
-BENCHMARK(AnswerEveryName);
+BENCHMARK(AnswerEveryName)->ComputeStatistics("min", Fastest);
 
 // What TryAnswerPhrase costs a desktop search for text that is no phrase.
 void RefuseNonPhrase(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(mevrano::TryAnswerPhrase("firefox"));
 }
-BENCHMARK(RefuseNonPhrase);
+BENCHMARK(RefuseNonPhrase)->ComputeStatistics("min", Fastest);
 
 // The same for texts a launcher is sent that hold no number: a file name,
 // a sentence and Korean words.
@@ -158,7 +164,7 @@ void RefuseNonPhrases(benchmark::State& state) {
         i = (i + 1) % std::size(texts);
     }
 }
-BENCHMARK(RefuseNonPhrases);
+BENCHMARK(RefuseNonPhrases)->ComputeStatistics("min", Fastest);
 
 void BuildAliasIndex(benchmark::State& state) {
     for (auto _ : state) {

@@ -5,28 +5,34 @@
 # child process COUNT times in a row while two compile jobs load the machine,
 # to find the tests that fail only now and then. Prints each test's passes and
 # failures; the logs of failed runs stay in build/repeat-logs.
-#   usage: [PATTERN=REGEX] tools/repeat_tests.sh [COUNT] [BUILD_DIR]   (default 30, build)
+#   usage: [PATTERN=REGEX] [EXCLUDE=REGEX] [LOAD_JOBS=N] tools/repeat_tests.sh [COUNT] [BUILD_DIR]
+# (default 30 runs, build, two compile jobs; LOAD_JOBS=0 where the machine is
+# already kept busy by other work, such as another build or test run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-30}
 build=$(realpath "${2:-build}")
 pattern=${PATTERN:-'xvfb|openbox|wayland|search_|install_tree|ConverterProcess|ConverterPipes|cli_generate|accessib|about_box|aux_|test_window_|manual_pages|bash_completion|mevrano_options'}
+exclude=${EXCLUDE:-}
+load_jobs=${LOAD_JOBS:-2}
 logs=$build/repeat-logs
 rm -rf "$logs" && mkdir -p "$logs"
 
-# The load: the core compiled over and over in a folder of its own, two
-# compilers at a time.
-load_dir=$(mktemp -d)
-cmake -S . -B "$load_dir" -DMEVRANO_BUILD_UI=OFF -DMEVRANO_BUILD_TESTS=OFF \
-  -DMEVRANO_BUILD_BENCH=OFF >/dev/null
-(while :; do
-   cmake --build "$load_dir" --target mevrano_core -j2 >/dev/null 2>&1
-   cmake --build "$load_dir" --target clean >/dev/null 2>&1
- done) &
-load_pid=$!
-trap 'kill $load_pid 2>/dev/null; pkill -f -- "$load_dir" 2>/dev/null; sleep 1; rm -rf "$load_dir"' EXIT
+# The load: the core compiled over and over in a folder of its own,
+# LOAD_JOBS compilers at a time.
+if ((load_jobs > 0)); then
+  load_dir=$(mktemp -d)
+  cmake -S . -B "$load_dir" -DMEVRANO_BUILD_UI=OFF -DMEVRANO_BUILD_TESTS=OFF \
+    -DMEVRANO_BUILD_BENCH=OFF >/dev/null
+  (while :; do
+     cmake --build "$load_dir" --target mevrano_core -j"$load_jobs" >/dev/null 2>&1
+     cmake --build "$load_dir" --target clean >/dev/null 2>&1
+   done) &
+  load_pid=$!
+  trap 'kill $load_pid 2>/dev/null; pkill -f -- "$load_dir" 2>/dev/null; sleep 1; rm -rf "$load_dir"' EXIT
+fi
 
-mapfile -t tests < <(QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -N -R "$pattern" |
+mapfile -t tests < <(QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -N -R "$pattern" ${exclude:+-E "$exclude"} |
                      sed -n 's/^ *Test *#[0-9]*: //p')
 failed=0
 for test in "${tests[@]}"; do
@@ -39,7 +45,9 @@ for test in "${tests[@]}"; do
       fail=$((fail + 1))
     fi
   done
-  printf '%-40s %3d passed %3d failed\n' "$test" "$pass" "$fail"
+  # The time and load average say how busy the machine was meanwhile.
+  printf '%-40s %3d passed %3d failed  %s load %s\n' "$test" "$pass" "$fail" \
+    "$(date +%T)" "$(cut -d' ' -f1-3 /proc/loadavg)"
   ((fail == 0)) || failed=1
 done
 exit $failed
