@@ -24,7 +24,8 @@ bool ShareACategory(const UnitReadings& from, const UnitReadings& to) {
 // share a category; failing that, the most telling failure.
 class SplitSearch {
 public:
-    SplitSearch(const Words& words, Reading& reading) : words_(words), reading_(reading) {}
+    SplitSearch(const Words& words, const Category* quantity, Reading& reading)
+        : words_(words), quantity_(quantity), reading_(reading) {}
 
     void Run() {
         if (Search()) return;
@@ -47,7 +48,7 @@ private:
     bool Search() {
         const std::size_t n = words_.size();
         for (std::size_t s = 1; s <= std::min(n, kLongestName); ++s) {
-            UnitReadings from = ReadName(words_.Folded(0, s));
+            UnitReadings from = ReadSource(s);
             std::size_t t = s;
             if (from.empty() && partnered_) {
                 while (t < n && IsSeparator(words_[t])) ++t;
@@ -65,6 +66,17 @@ private:
         return false;
     }
 
+
+    // The units source words 0 to s - 1 name, of the quantity the shaping
+    // decided where it did.
+    UnitReadings ReadSource(std::size_t s) const {
+        const UnitReadings named = ReadName(words_.Folded(0, s));
+        if (quantity_ == nullptr) return named;
+        UnitReadings kept;
+        for (const UnitReading& r : named)
+            if (r.category == quantity_) kept.Add(r);
+        return kept;
+    }
 
     // Source words 0 to s - 1, target words t on; true when they are read.
     bool TrySplit(std::size_t s, const UnitReadings& from, std::size_t t) {
@@ -158,6 +170,7 @@ private:
     }
 
     const Words& words_;
+    const Category* quantity_;
     Reading& reading_;
     Failure best_ = Failure::None;
     bool twoTargets_ = false;
@@ -219,7 +232,7 @@ Reading Read(std::string_view text, NumberMarks marks, ShapeRoom& room) {
         return reading;
     }
     words.Fold();
-    SplitSearch(words, reading).Run();
+    SplitSearch(words, shaped.quantity, reading).Run();
     return reading;
 }
 

@@ -304,6 +304,7 @@ private:
         number_ = room_.number.view();
         rest.remove_prefix(parts->end);
         changed_ = true;
+        quantity_ = parts->quantity;
         return parts->unit;
     }
 
@@ -381,7 +382,9 @@ private:
             out.Append(target);
         }
         if (out.full()) return Failed(ShapeFailure::TooLong);
-        return Ready(TrimBlanks(out.view()));
+        Shaped shaped = Ready(TrimBlanks(out.view()));
+        shaped.quantity = quantity_;
+        return shaped;
     }
 
     NumberMarks marks_;
@@ -391,6 +394,7 @@ private:
     const char* halfAt_ = nullptr;
     bool malformed_ = false;
     bool changed_ = false;
+    const Category* quantity_ = nullptr;
 };
 
 }  // namespace

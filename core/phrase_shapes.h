@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/catalogue.h"
 #include "core/number_marks.h"
 #include "core/phrase_number.h"
 
@@ -48,6 +49,10 @@ struct Shaped {
     // Where the number ends when the text is the phrase as typed, already
     // scanned; 0 when the reader must scan it.
     std::size_t numberEnd = 0;
+    // The source unit's quantity where the shaping decided it, else null: a
+    // value in parts is written in a name that may mean more ("1시간 15분"
+    // is 75 분, a time, though 분 is an angle too).
+    const Category* quantity = nullptr;
 };
 
 // Whether the text holds a number at all, in digits (ASCII or full-width),

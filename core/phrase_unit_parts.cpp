@@ -169,7 +169,7 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
         // A number after the last part's unit would make it a power of the
         // unit ("5 ft 2 in 3" is no 62 cubic inches).
         if (!IsFinite(sum) || NumberFollows(rest, end)) return std::nullopt;
-        return UnitParts{sum, unit.category->units[unit.index].name, end};
+        return UnitParts{sum, unit.category->units[unit.index].name, unit.category, end};
     } catch (const ArithmeticError&) {
         return std::nullopt;
     }

@@ -10,15 +10,17 @@
 #include <optional>
 #include <string_view>
 
+#include "core/catalogue.h"
 #include "core/extended.h"
 #include "core/number_marks.h"
 
 namespace mevrano::phrasing {
 
 struct UnitParts {
-    Extended value;         // the parts added, in the last unit
-    std::string_view unit;  // the last unit's list name
-    std::size_t end;        // of the last part in the text after the number
+    Extended value;            // the parts added, in the last unit
+    std::string_view unit;     // the last unit's list name
+    const Category* quantity;  // the parts', which the name may not tell ("분")
+    std::size_t end;           // of the last part in the text after the number
 };
 
 // The further parts after a number `first` and the text that follows it,

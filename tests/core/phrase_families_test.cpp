@@ -215,6 +215,7 @@ const Accepted kUnitParts[] = {
     {"−2 lb 1 oz to kg", "질량", "온스", "kg", "-32.99999998"},
     {"3 hours 20 minutes", "시간", "분", "초", "200"},
     {"1시간 15분을 초로", "시간", "분", "초", "75"},
+    {"1시간 15분을 분으로", "시간", "분", "분", "75"},
     {"2 km 300 m to mile", "길이", "meter", "mile", "2300"},
     {"1,5 m 20 cm to mm", "길이", "cm", "mm", "170", kCommaMarks},
     // three parts, each added in the next unit
@@ -233,6 +234,11 @@ const Accepted kUnitParts[] = {
 
 TEST(PhraseFamiliesTest, AValueInPartsIsTheirSumInTheLast) {
     for (const Accepted& c : kUnitParts) ExpectAccepted(c);
+    // The sum is of the parts' quantity, though its unit's name may mean
+    // more: 75 분 of "1시간 15분" is no angle.
+    for (const Accepted& c : kUnitParts)
+        for (const PhraseAnswer& answer : AnswerPhrase(c.phrase, c.marks))
+            EXPECT_EQ(answer.category->caption, c.caption) << c.phrase;
     const Category& length = CategoryByCode(1);
     const Extended inches = ParseNumber(PhraseInputText(AnswerPhrase("6 ft 1 in").front()));
     EXPECT_EQ(inches, Convert(length, 7, 6, 6) + 1);
