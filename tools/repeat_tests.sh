@@ -5,9 +5,10 @@
 # child process COUNT times in a row while two compile jobs load the machine,
 # to find the tests that fail only now and then. Prints each test's passes and
 # failures; the logs of failed runs stay in build/repeat-logs.
-#   usage: [PATTERN=REGEX] [EXCLUDE=REGEX] [LOAD_JOBS=N] tools/repeat_tests.sh [COUNT] [BUILD_DIR]
-# (default 30 runs, build, two compile jobs; LOAD_JOBS=0 where the machine is
-# already kept busy by other work, such as another build or test run)
+#   usage: [PATTERN=REGEX] [EXCLUDE=REGEX] [LOAD_JOBS=N] [JOBS=N] tools/repeat_tests.sh [COUNT] [BUILD_DIR]
+# (default 30 runs, build, two compile jobs, one test at a time; LOAD_JOBS=0
+# where the machine is already kept busy by other work, such as another
+# build or test run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-30}
@@ -15,6 +16,7 @@ build=$(realpath "${2:-build}")
 pattern=${PATTERN:-'xvfb|openbox|wayland|search_|install_tree|ConverterProcess|ConverterPipes|cli_generate|accessib|about_box|aux_|test_window_|manual_pages|bash_completion|mevrano_options'}
 exclude=${EXCLUDE:-}
 load_jobs=${LOAD_JOBS:-2}
+jobs=${JOBS:-1}
 logs=$build/repeat-logs
 rm -rf "$logs" && mkdir -p "$logs"
 
@@ -34,9 +36,9 @@ fi
 
 mapfile -t tests < <(QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -N -R "$pattern" ${exclude:+-E "$exclude"} |
                      sed -n 's/^ *Test *#[0-9]*: //p')
-failed=0
-for test in "${tests[@]}"; do
-  pass=0 fail=0
+# One test COUNT times in a row; prints its line, and fails where a run failed.
+repeat_one() {
+  local test=$1 pass=0 fail=0 i
   for ((i = 1; i <= count; i++)); do
     if QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" -R "^${test}\$" --output-on-failure \
          >"$logs/$test.$i.log" 2>&1; then
@@ -48,6 +50,21 @@ for test in "${tests[@]}"; do
   # The time and load average say how busy the machine was meanwhile.
   printf '%-40s %3d passed %3d failed  %s load %s\n' "$test" "$pass" "$fail" \
     "$(date +%T)" "$(cut -d' ' -f1-3 /proc/loadavg)"
-  ((fail == 0)) || failed=1
+  ((fail == 0))
+}
+
+# JOBS loops side by side, each taking every JOBS-th test, as ctest -j runs
+# the suite: the tests then load one another too.
+repeat_share() {
+  local status=0 k
+  for ((k = $1; k < ${#tests[@]}; k += jobs)); do repeat_one "${tests[k]}" || status=1; done
+  return $status
+}
+loops=()
+for ((j = 0; j < jobs; j++)); do
+  repeat_share "$j" &
+  loops+=($!)
 done
+failed=0
+for loop in "${loops[@]}"; do wait "$loop" || failed=1; done
 exit $failed
