@@ -111,19 +111,21 @@ NumberAt FindNumber(std::string_view text, NumberMarks marks) {
     return against.kind == NumberAt::None ? apart : against;
 }
 
-// The large-number words after digits and the power of ten they make, unless
+// The large-number words after digits and the power of ten they make, as
+// Korean numbers are written: one word within a group of four digits (천,
+// 백), then one that starts a group (만, 억, 조) ("5천만", "2백억"); unless
 // the word there is a unit ("3천문학단위" is astronomical units).
 int MultiplierPower(std::string_view& rest) {
     if (rest.empty() || !MayStartMultiplier(rest[0])) return 0;
+    constexpr int kGroupPower = 4;  // 만, the first word that starts a group
     std::string_view after = rest;
     int power = 0;
-    for (bool found = true; found;) {
-        found = false;
+    for (const bool startsAGroup : {false, true}) {
         for (const PhraseMultiplier& m : PhraseMultipliers) {
-            if (!after.starts_with(m.text)) continue;
+            if ((m.power >= kGroupPower) != startsAGroup || !after.starts_with(m.text)) continue;
             power += m.power;
             after.remove_prefix(m.text.size());
-            found = true;
+            break;
         }
     }
     if (power == 0) return 0;

@@ -46,6 +46,7 @@ const Accepted kKorean[] = {
     {"5천 미터", "길이", "meter", "km", "5000"},
     {"2백 그램", "질량", "gram", "kg", "200"},
     {"2.5천만 평", "면적", "평", "m²", "25000000"},
+    {"2백억 km", "길이", "km", "meter", "20000000000"},
     {"1e4932억 m to km", "길이", "meter", "km", "1e4940"},
     // an exponent past any shift is left as typed, for the window to refuse
     {"9e99999999999999999999천 m to km", "길이", "meter", "km", "9e99999999999999999999"},
@@ -337,6 +338,10 @@ const Refused kRefusedShapes[] = {
     {"2 km 300 m 2", "no unit named '300 m 2'"},
     // temperatures are no sums: a scale's zero is arbitrary
     {"100 C 5 F", "no unit named '5 F'"},
+    // large-number words as Korean numbers have them: one within a group,
+    // then one that starts a group; 3천백 is no 3 × 10⁵
+    {"3만조만조 m", "no unit named '조만조'"},
+    {"3천백 m", "no unit named '백'"},
 };
 
 TEST(PhraseFamiliesTest, RefusedShapesSayWhy) {
