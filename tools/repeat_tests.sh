@@ -54,7 +54,9 @@ repeat_one() {
 }
 
 # JOBS loops side by side, each taking every JOBS-th test, as ctest -j runs
-# the suite: the tests then load one another too.
+# the suite: the tests then load one another too. Unlike ctest -j, each
+# loop's ctest runs a test's fixtures again (the comma locale), so two
+# loops may write one at the same time: a failure there is the tool's.
 repeat_share() {
   local status=0 k
   for ((k = $1; k < ${#tests[@]}; k += jobs)); do repeat_one "${tests[k]}" || status=1; done
