@@ -79,6 +79,8 @@ constexpr std::string_view kShapes[] = {
     "세시간 반은 몇 분",
     "two and a half feet to cm",
     "1조 2억 3만 4천 원",
+    "시속 100km는 초속 몇 m야?",
+    "30평 아파트는 몇 제곱미터",
 };
 
 // Every name the index holds, alone after a number and, long-winded, as

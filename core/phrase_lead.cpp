@@ -77,4 +77,14 @@ std::string_view SpeedUnit(std::string_view speed, std::string_view& rest) {
     return {};
 }
 
+std::string_view LedTargetUnit(std::string_view leadWord, std::string_view unitWord) {
+    const std::string_view lead = TypedName(leadWord);
+    for (const PhraseScaleWord& row : PhraseScaleWords)
+        if (row.text == lead) return TypedName(unitWord) == PhraseDegree ? row.unit : std::string_view{};
+    if (std::none_of(std::begin(PhraseSpeedWords), std::end(PhraseSpeedWords),
+                     [&](const PhraseSpeedWord& row) { return row.text == lead; }))
+        return {};
+    return SpeedUnit(lead, unitWord);
+}
+
 }  // namespace mevrano::phrasing

@@ -28,4 +28,9 @@ Lead ReadLead(std::string_view text);
 // nothing where there is no such unit.
 std::string_view SpeedUnit(std::string_view speed, std::string_view& rest);
 
+// A target named as a lead names the source: a scale and its degree ("화씨
+// 몇 도") or a speed and its distance unit ("초속 몇 m"). The temperature or
+// velocity unit by its list name; nothing where the words are no such pair.
+std::string_view LedTargetUnit(std::string_view leadWord, std::string_view unitWord);
+
 }  // namespace mevrano::phrasing

@@ -41,7 +41,7 @@ UnitReadings ReadWithoutParticle(std::string_view exact, std::string_view lowere
 std::size_t EndingLength(std::string_view typed) {
     // Every ending is Hangul, three bytes a syllable: a name that does not
     // end in a Hangul syllable is ruled out before the list is searched.
-    if (typed.size() < 6 || static_cast<unsigned char>(typed[typed.size() - 3]) < 0xEA) return 0;
+    if (typed.size() < 4 || static_cast<unsigned char>(typed[typed.size() - 3]) < 0xEA) return 0;
     for (const std::string_view ending : PhraseEndings)
         if (typed.ends_with(ending) && typed.size() > ending.size()) return ending.size();
     return 0;

@@ -4,8 +4,10 @@
 #include "core/phrase_reading.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/phrase.h"
+#include "core/phrase_lead.h"
 #include "core/phrase_names.h"
 #include "core/phrase_number.h"
 #include "core/phrase_shapes.h"
@@ -14,6 +16,22 @@
 
 namespace mevrano::phrasing {
 namespace {
+
+bool IsHangulSyllable(char32_t c) { return c >= U'\uAC00' && c <= U'\uD7A3'; }
+
+// A Korean word ending in a topic or subject particle that is no unit
+// ("아파트는"): a word for what is measured.
+bool IsMeasuredWord(std::string_view word) {
+    const auto particle = std::find_if(std::begin(PhraseTopicParticles), std::end(PhraseTopicParticles),
+                                       [&](std::string_view p) { return word.ends_with(p); });
+    if (particle == std::end(PhraseTopicParticles) || word.size() == particle->size()) return false;
+    for (std::size_t i = 0; i < word.size();) {
+        const Utf8Character c = Utf8At(word, i);
+        if (!IsHangulSyllable(c.code)) return false;
+        i += c.length;
+    }
+    return ReadWord(word).empty();
+}
 
 bool ShareACategory(const UnitReadings& from, const UnitReadings& to) {
     return std::any_of(from.begin(), from.end(), [&](const UnitReading& r) { return to.Has(*r.category); });
@@ -89,10 +107,11 @@ private:
         const std::string_view target = words_.Span(t, n);
         UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadName(words_.Folded(t, n));
         if (to.empty() && partnered_ && n - t <= kLongestName) to = ReadPartnered(words_.Folded(t, n), from);
+        if (to.empty()) to = ReadLedTarget(t);
         if (to.empty()) {
             if (twoTargets_ && TryTwoTargets(from, t)) return true;
             Fail(Failure::UnknownTarget, target);
-            return false;
+            return PassOverMeasured(s, from, t);
         }
         if (!ShareACategory(from, to)) {
             if (Fail(Failure::DifferentThings, words_.Span(0, s))) {
@@ -103,6 +122,27 @@ private:
             return false;
         }
         return Succeed(from, to, true);
+    }
+
+    // "30평 아파트는 몇 제곱미터": a word for what is measured right after the
+    // source, passed over as one before the number is, where the rest reads.
+    bool PassOverMeasured(std::size_t s, const UnitReadings& from, std::size_t t) {
+        const std::size_t n = words_.size();
+        if (t != s || t + 1 == n || !IsMeasuredWord(words_[t])) return false;
+        std::size_t u = t + 1;
+        while (u < n && IsSeparator(words_[u])) ++u;
+        return u < n && TrySplit(s, from, u);
+    }
+
+    // "화씨 몇 도", "초속 몇 m로": a scale or a speed word, then its unit, with
+    // fillers between.
+    UnitReadings ReadLedTarget(std::size_t t) const {
+        const std::size_t n = words_.size();
+        std::size_t u = t + 1;
+        while (u < n && IsFiller(words_[u])) ++u;
+        if (u + 1 != n) return {};
+        const std::string_view unit = LedTargetUnit(words_[t], words_[u]);
+        return unit.empty() ? UnitReadings{} : ReadWord(unit);
     }
 
     // "1.78 m to ft in", "185 cm in feet and inches", "3.75 시간을 시간 분으로":
@@ -118,7 +158,10 @@ private:
             const UnitReadings second = ReadName(words_.Folded(u, n));
             for (const UnitReading& a : first) {
                 for (const UnitReading& b : second) {
-                    if (a.category != b.category || a.index == b.index || !from.Has(*a.category)) continue;
+                    // A temperature is no whole count of one unit and a rest in another.
+                    if (a.category != b.category || a.index == b.index || !from.Has(*a.category) ||
+                        a.category->kind == ConversionKind::Temperature)
+                        continue;
                     UnitReadings to;
                     to.Add(a);
                     reading_.secondTo = b;

@@ -11,6 +11,8 @@ const std::string_view PhraseConnectorSigns[6] = {"->", "=>", "→", "⇒", "=",
 
 const std::string_view PhraseParticles[9] = {"에서", "으로", "은", "는", "을", "를", "이", "가", "로"};
 
+const std::string_view PhraseTopicParticles[4] = {"은", "는", "이", "가"};
+
 const std::string_view PhraseFillerWords[17] = {
     "몇",     "변환",   "환산",     "변환해줘", "변환해", "바꿔줘", "바꿔",   "알려줘", "얼마",
     "얼마야", "몇이야", "환산하면", "변환하면", "변환할", "때",     "얼마나", "계산",

@@ -21,6 +21,10 @@ extern const std::string_view PhraseConnectorSigns[6];
 // longest first.
 extern const std::string_view PhraseParticles[9];
 
+// Particles that end a word for what is measured, said after the source
+// ("30평 아파트는 몇 제곱미터").
+extern const std::string_view PhraseTopicParticles[4];
+
 // Words read past where they stand between or after the parts
 // ("3평은 몇 제곱미터", "10 kg 변환", "2 근은 얼마야"), as typed.
 extern const std::string_view PhraseFillerWords[17];

@@ -28,6 +28,11 @@ const Accepted kKorean[] = {
     {"시속 80km", "속도", "km/hr", "m/sec", "80"},
     {"시속 60 마일을 km/h로", "속도", "mile/hr", "km/hr", "60"},
     {"초속 3m를 시속으로", "속도", "m/sec", "km/hr", "3"},
+    // and before the target's unit
+    {"섭씨 100도는 화씨 몇 도", "온도", "섭씨[C]", "화씨[F]", "100"},
+    {"화씨 451도는 섭씨 몇 도야?", "온도", "화씨[F]", "섭씨[C]", "451"},
+    {"시속 100km는 초속 몇 m", "속도", "km/hr", "m/sec", "100"},
+    {"초속 3m를 시속 몇 km로", "속도", "m/sec", "km/hr", "3"},
     {"분속 100m", "속도", "m/min", "m/sec", "100"},
     {"영하 5도", "온도", "섭씨[C]", "화씨[F]", "-5"},
     {"섭씨 영하 12도를 화씨로", "온도", "섭씨[C]", "화씨[F]", "-12"},
@@ -65,6 +70,7 @@ const Accepted kKorean[] = {
     {"5 피트는 몇 센티미터예요", "길이", "feet", "cm", "5"},
     {"3평 몇 제곱미터일까요", "면적", "평", "m²", "3"},
     {"1 kg 몇이야", "질량", "kg", "gram", "1"},
+    {"3 ft는 몇 cm야?", "길이", "feet", "cm", "3"},
     {"10kg 파운드로 변환해줘", "질량", "kg", "파운드", "10"},
     {"1마일 km로 바꿔줘", "길이", "mile", "km", "1"},
     {"100 화씨 섭씨로 환산하면", "온도", "화씨[F]", "섭씨[C]", "100"},
@@ -74,6 +80,9 @@ const Accepted kKorean[] = {
     {"아파트 84㎡는 몇 평", "면적", "m²", "평", "84"},
     {"삼겹살 두 근은 몇 kg", "질량", "근", "kg", "2"},
     {"삼겹살 두 근 반은 몇 kg이야?", "질량", "근", "kg", "2.5"},
+    // and after the source, with its particle
+    {"30평 아파트는 몇 제곱미터", "면적", "평", "m²", "30"},
+    {"84㎡ 아파트는 몇 평이야?", "면적", "m²", "평", "84"},
     // a unit whose name starts like a large-number word
     {"3천문학단위 km", "길이", "천문학단위", "km", "3"},
     // number words written against the unit
@@ -338,6 +347,15 @@ const Refused kRefusedShapes[] = {
     {"2 km 300 m 2", "no unit named '300 m 2'"},
     // temperatures are no sums: a scale's zero is arbitrary
     {"100 C 5 F", "no unit named '5 F'"},
+    // nor whole counts of one unit and a rest in another
+    {"100 C to F K", "no unit named 'F K'"},
+    {"섭씨 100도는 화씨 몇 도 분", "no unit named '화씨 몇 도 분'; did you mean \"화씨[F]\"?"},
+    // a word after the source is passed over only with its particle, and
+    // only where the rest reads
+    {"30평 아파트 몇 제곱미터", "no unit named '아파트 몇 제곱미터'"},
+    {"30평 아파트는 몇 xyzzy", "no unit named '아파트는 몇 xyzzy'"},
+    // a scale's word before the target takes its degree only
+    {"섭씨 100도는 화씨 몇 m", "no unit named '화씨 몇 m'; did you mean \"화씨[F]\"?"},
     // large-number words as Korean numbers have them: one within a group,
     // then one that starts a group; 3천백 is no 3 × 10⁵
     {"3만조만조 m", "no unit named '조만조'"},
