@@ -17,17 +17,20 @@
 namespace mevrano::phrasing {
 namespace {
 
-bool IsHangulSyllable(char32_t c) { return c >= U'\uAC00' && c <= U'\uD7A3'; }
+bool IsLetter(char32_t c) {
+    return (c >= U'\uAC00' && c <= U'\uD7A3') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
 
-// A Korean word ending in a topic or subject particle that is no unit
-// ("아파트는"): a word for what is measured.
+// A word of Hangul or letters with a topic or subject particle at its end
+// that is no unit ("아파트는", "TV는"): a word for what is measured. A
+// digit makes it none ("6 ft 1은" is no apartment).
 bool IsMeasuredWord(std::string_view word) {
     const auto particle = std::find_if(std::begin(PhraseTopicParticles), std::end(PhraseTopicParticles),
                                        [&](std::string_view p) { return word.ends_with(p); });
     if (particle == std::end(PhraseTopicParticles) || word.size() == particle->size()) return false;
     for (std::size_t i = 0; i < word.size();) {
         const Utf8Character c = Utf8At(word, i);
-        if (!IsHangulSyllable(c.code)) return false;
+        if (!IsLetter(c.code)) return false;
         i += c.length;
     }
     return ReadWord(word).empty();

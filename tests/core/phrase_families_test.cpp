@@ -83,6 +83,7 @@ const Accepted kKorean[] = {
     // and after the source, with its particle
     {"30평 아파트는 몇 제곱미터", "면적", "평", "m²", "30"},
     {"84㎡ 아파트는 몇 평이야?", "면적", "m²", "평", "84"},
+    {"32인치 TV는 몇 cm", "길이", "inch", "cm", "32"},
     // a unit whose name starts like a large-number word
     {"3천문학단위 km", "길이", "천문학단위", "km", "3"},
     // number words written against the unit
@@ -354,6 +355,7 @@ const Refused kRefusedShapes[] = {
     // only where the rest reads
     {"30평 아파트 몇 제곱미터", "no unit named '아파트 몇 제곱미터'"},
     {"30평 아파트는 몇 xyzzy", "no unit named '아파트는 몇 xyzzy'"},
+    {"6 ft 1은 몇 cm", "no unit named '1은 몇 cm'"},
     // a scale's word before the target takes its degree only
     {"섭씨 100도는 화씨 몇 m", "no unit named '화씨 몇 m'; did you mean \"화씨[F]\"?"},
     // large-number words as Korean numbers have them: one within a group,
