@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/extended_text.h"
+#include "core/phrase.h"
 #include "core/utf8_text.h"
 
 namespace mevrano::phrasing {
@@ -106,6 +107,8 @@ bool StartsWithDigits(std::string_view text, NumberMarks marks) {
     return i < text.size() && IsAsciiDigit(text[i]);
 }
 
+static_assert(WrittenNumber::kCapacity >= kPhraseLimit + 96 + 32, "a phrase's number, shifted, must fit");
+
 void WrittenNumber::Append(std::string_view text) {
     for (const char c : text) Append(c);
 }
@@ -124,7 +127,7 @@ void WrittenNumber::WriteValue(std::string_view value, NumberMarks marks) {
 }
 
 void WrittenNumber::WriteNegated(std::string_view number) {
-    std::array<char, 128> copy;
+    std::array<char, kCapacity> copy;
     const std::size_t length = std::min(number.size(), copy.size());
     std::copy_n(number.begin(), length, copy.begin());
     std::string_view rest(copy.data(), length);
@@ -215,7 +218,10 @@ void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks 
         for (long i = point; i < 0; ++i) Append('0');
         for (long i = 0; i < count; ++i) Append(digit(i));
     } else {
-        for (long i = 0; i < point; ++i) Append(i < count ? digit(i) : '0');
+        // "0.5 kV" is "500", not "0500": zeros the shift moved to the front go.
+        long first = 0;
+        while (first < point - 1 && (first >= count || digit(first) == '0')) ++first;
+        for (long i = first; i < point; ++i) Append(i < count ? digit(i) : '0');
         if (point < count) {
             Append(marks.decimal);
             for (long i = point; i < count; ++i) Append(digit(i));

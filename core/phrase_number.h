@@ -36,6 +36,11 @@ std::string InputText(std::string_view typed, NumberMarks marks);
 // number shifted by a power of ten, a fraction's quotient, a word's value.
 class WrittenNumber {
 public:
+    // Room for any number a phrase holds, written out: its digits, the
+    // zeros a shift writes out (at most 96), a sign, "0." and an exponent.
+    // A number cut short would be another number.
+    static constexpr std::size_t kCapacity = 512;
+
     std::string_view view() const { return {text_.data(), size_}; }
     bool empty() const { return size_ == 0; }
     // The value in the fewest digits that read back as the same extended value.
@@ -61,7 +66,7 @@ private:
     void Append(std::string_view text);
     void Append(char c);
     void DropTrailingZeros(NumberMarks marks);
-    std::array<char, 128> text_{};
+    std::array<char, kCapacity> text_;  // read up to size_ only
     std::size_t size_ = 0;
 };
 

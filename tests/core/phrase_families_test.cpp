@@ -51,6 +51,7 @@ const Accepted kKorean[] = {
     {"5천 미터", "길이", "meter", "km", "5000"},
     {"2백 그램", "질량", "gram", "kg", "200"},
     {"2.5천만 평", "면적", "평", "m²", "25000000"},
+    {"0.5만 평", "면적", "평", "m²", "5000"},
     {"2백억 km", "길이", "km", "meter", "20000000000"},
     {"1e4932억 m to km", "길이", "meter", "km", "1e4940"},
     // an exponent past any shift is left as typed, for the window to refuse
@@ -193,6 +194,8 @@ const Accepted kPrefixes[] = {
     {"3 kV", "전압", "Volt", "abV", "3000"},
     {"3kV=V", "전압", "Volt", "Volt", "3000"},
     {"10 mV to V", "전압", "Volt", "Volt", "0.01"},
+    {"0.5 kV to V", "전압", "Volt", "Volt", "500"},
+    {"0 kV to V", "전압", "Volt", "Volt", "0"},
     {"100 nF to pF", "정전용량", "F(farad)", "pF", "0.0000001"},
     {"2000 mAh to C", "전하량", "Ah", "C(Coulomb)", "2"},
     {"2 GHz to Hz", "각속도", "Hz", "Hz", "2000000000"},
@@ -315,6 +318,25 @@ TEST(PhraseFamiliesTest, OtherSpellings) {
 
 TEST(PhraseFamiliesTest, AMetricPrefixShiftsTheTypedNumber) {
     for (const Accepted& c : kPrefixes) ExpectAccepted(c);
+}
+
+// The reader writes the number it shifts, turns or halves itself: a number
+// as long as a phrase holds keeps every digit and its exponent.
+TEST(PhraseFamiliesTest, ALongNumberIsWrittenWhole) {
+    const std::string ones(200, '1'), fours(126, '4');
+    const struct {
+        std::string phrase, value;
+    } cases[] = {
+        {fours + "e10백 m to km", fours + "e12"},
+        {fours + " mV to V", fours + "e-3"},
+        {"영하 " + ones + "도", "-" + ones},
+        {"0." + std::string(150, '0') + "1 kV to V", "0." + std::string(147, '0') + "1"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
+        ASSERT_FALSE(answers.empty()) << c.phrase;
+        EXPECT_EQ(answers.front().value, c.value) << c.phrase;
+    }
 }
 
 const Refused kRefusedShapes[] = {
