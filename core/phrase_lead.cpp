@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/phrase_names.h"
+#include "core/phrase_number.h"
 #include "core/phrase_split.h"
 #include "core/utf8_text.h"
 #include "tables/phrase_words.h"
@@ -35,6 +36,8 @@ bool HasStrayByte(std::string_view word) {
     return false;
 }
 
+bool IsMinusSign(std::string_view token) { return !token.empty() && MinusSignLength(token) == token.size(); }
+
 }  // namespace
 
 Lead ReadLead(std::string_view text) {
@@ -50,6 +53,8 @@ Lead ReadLead(std::string_view text) {
         if (scale != std::end(PhraseScaleWords)) lead.scale = scale->unit;
         else if (speed != std::end(PhraseSpeedWords)) lead.speed = speed->text;
         else if (token == PhraseBelowZero) lead.belowZero = true;
+        // After words for what is measured, a dash parts them from the number ("room - 12 m2").
+        else if (IsMinusSign(token) && (named == 0 || markAfterNamed)) lead.minus = true;
         else if (named > 0 && IsOneOfIgnoringCase(token, PhraseTargetMarks)) markAfterNamed = true;
         else if (IsOneOfIgnoringCase(token, PhraseLeadWords)) continue;
         else {

@@ -17,6 +17,7 @@ struct Lead {
     std::string_view scale;
     std::string_view speed;
     bool belowZero = false;
+    bool minus = false;  // a minus sign apart from the number ("- 5 inch", "-½")
     std::string_view target;
     bool tooLong = false;  // more words for what is measured than a phrase has, or no text
 };

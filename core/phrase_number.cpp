@@ -79,6 +79,11 @@ private:
 
 NumberScan ScanNumber(std::string_view text, NumberMarks marks) { return NumberScanner(text, marks).Scan(); }
 
+std::size_t MinusSignLength(std::string_view text) {
+    if (text.starts_with('-')) return 1;
+    return text.starts_with(kMinusSign) ? kMinusSign.size() : 0;
+}
+
 std::string_view MalformedNumber(std::string_view text) {
     std::size_t end = text.starts_with(kMinusSign) ? kMinusSign.size() : 0;
     while (end < text.size() && (IsAsciiDigit(text[end]) || text[end] == '.' || text[end] == ',' ||
@@ -126,15 +131,15 @@ void WrittenNumber::WriteValue(std::string_view value, NumberMarks marks) {
     for (const char c : value) Append(c == '.' ? marks.decimal : c);
 }
 
-void WrittenNumber::WriteNegated(std::string_view number) {
+void WrittenNumber::WriteNegative(std::string_view number) {
     std::array<char, kCapacity> copy;
     const std::size_t length = std::min(number.size(), copy.size());
     std::copy_n(number.begin(), length, copy.begin());
     std::string_view rest(copy.data(), length);
+    if (const std::size_t minus = MinusSignLength(rest)) rest.remove_prefix(minus);
+    else if (rest.starts_with('+')) rest.remove_prefix(1);
     size_ = 0;
-    if (rest.starts_with(kMinusSign)) rest.remove_prefix(kMinusSign.size());
-    else if (rest.starts_with('-') || rest.starts_with('+')) rest.remove_prefix(1);
-    else Append('-');
+    Append('-');
     Append(rest);
 }
 

@@ -16,6 +16,9 @@ namespace mevrano::phrasing {
 
 constexpr std::string_view kMinusSign = "\u2212";
 
+// The length of the minus sign ("-" or "−") the text starts with; 0 for none.
+std::size_t MinusSignLength(std::string_view text);
+
 struct NumberScan {
     std::size_t end = 0;  // 0: no number
     bool malformed = false;
@@ -55,8 +58,9 @@ public:
     void WriteValue(std::string_view value, NumberMarks marks);
     // A whole number, in digits.
     void WriteWhole(unsigned __int128 value);
-    // The number below zero ("영하 5도"); a sign already there is turned.
-    void WriteNegated(std::string_view number);
+    // The number below zero ("영하 5도", "- 5 inch"). A sign already there
+    // says the same: "영하 -5도" is no double negative, "영하 +5도" no warmth.
+    void WriteNegative(std::string_view number);
     // A whole count in plain digits and a half more ("두 근 반" is "2.5"),
     // written as WriteExact writes it; false, writing nothing, for any
     // other number.

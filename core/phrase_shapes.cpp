@@ -54,15 +54,11 @@ Extended DigitsValue(std::string_view digits) { return TryParseNumber(digits).va
 
 // Takes a sign off the front of a typed number; true where it was a minus.
 bool TakeSign(std::string_view& number) {
-    if (number.starts_with(kMinusSign)) {
-        number.remove_prefix(kMinusSign.size());
+    if (const std::size_t minus = MinusSignLength(number)) {
+        number.remove_prefix(minus);
         return true;
     }
-    if (number.starts_with('-') || number.starts_with('+')) {
-        const bool minus = number[0] == '-';
-        number.remove_prefix(1);
-        return minus;
-    }
+    if (number.starts_with('+')) number.remove_prefix(1);
     return false;
 }
 
@@ -78,7 +74,9 @@ NumberAt FindNumberApart(std::string_view text, NumberMarks marks) {
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         if (StartsWithDigits(text.substr(i), marks)) return {NumberAt::Digits, i};
-        if (const PhraseFraction* fraction = FractionAt(text, i)) return {NumberAt::Fraction, i, nullptr, fraction};
+        // A minus sign against a fraction ("-½") is left to the words before it.
+        const std::size_t f = i + MinusSignLength(text.substr(i));
+        if (const PhraseFraction* fraction = FractionAt(text, f)) return {NumberAt::Fraction, f, nullptr, fraction};
         const std::size_t end = TokenEnd(text, i);
         if (const PhraseNumberWord* word = NumberWordAt(text, i, end)) return {NumberAt::Word, i, word};
         i = SkipBlanks(text, end);
@@ -170,7 +168,7 @@ public:
         std::string_view unit = ValueInParts(rest);
         if (unit.empty()) AddHalf(rest);
         if (unit.empty() && (!lead.scale.empty() || lead.belowZero)) unit = DegreeUnit(lead, rest);
-        if (lead.belowZero) Negate();
+        if (lead.belowZero || lead.minus) Negate();
         if (unit.empty() && !lead.speed.empty()) unit = SpeedUnit(lead.speed, rest);
         if (unit.empty()) unit = Prefix(rest);
         if (!changed_) {
@@ -357,7 +355,7 @@ private:
     }
 
     void Negate() {
-        room_.number.WriteNegated(number_);
+        room_.number.WriteNegative(number_);
         number_ = room_.number.view();
         changed_ = true;
     }

@@ -60,15 +60,22 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string_view TrimPhrase(std::string_view text) {
     text = TrimBlanks(text);
+    bool asked = false;
     for (bool trimmed = true; trimmed;) {
         trimmed = false;
         for (const std::string_view mark : kQuestionMarks) {
             if (text.ends_with(mark)) {
                 text = TrimBlanks(text.substr(0, text.size() - mark.size()));
-                trimmed = true;
+                trimmed = asked = true;
             }
         }
     }
+    // "2 bar = ?": the question mark stands where the target would, and
+    // asks for every target, as "2 bar" does.
+    if (asked)
+        for (const std::string_view sign : PhraseConnectorSigns)
+            if (text.size() > sign.size() && text.ends_with(sign))
+                return TrimBlanks(text.substr(0, text.size() - sign.size()));
     return text;
 }
 

@@ -151,7 +151,8 @@ std::string_view ConnectorSignAt(std::string_view text, std::size_t offset);
 std::string_view TrimBlanks(std::string_view text);
 
 // The phrase without blanks around it and without the question marks a
-// question ends with ("3평은 몇 제곱미터?").
+// question ends with ("3평은 몇 제곱미터?"), nor a connector sign before
+// them ("2 bar = ?").
 std::string_view TrimPhrase(std::string_view text);
 
 // A run of words as the name index matches it.

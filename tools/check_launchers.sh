@@ -5,8 +5,9 @@
 # Installs the build into a temporary prefix, starts a private session bus
 # whose data folders hold it, and asks the hosts themselves:
 #   krunner  KF5's RunnerManager in a small host program (launcher_hosts/):
-#            finds the runner, shows its matches, sends no text without a
-#            digit to the service, and Enter opens the window;
+#            finds the runner, shows its matches (phrases with no ASCII
+#            digit among them), sends no text that cannot be a phrase to
+#            the service, and Enter opens the window;
 #   gnome    GNOME Shell 43, headless on a virtual monitor, with an
 #            automation module that types into the overview's search.
 #
@@ -65,7 +66,7 @@ check_krunner() {
   # The host program draws nothing; the window the service opens goes to
   # the virtual display.
   unset QT_QPA_PLATFORM
-  # Texts without a digit never reach the service: the bus never starts it.
+  # Texts that cannot be phrases never reach the service: the bus never starts it.
   SEARCH_TEST_DISPLAY=1 "$root/tests/search/run_on_session_bus.sh" "$build" bash -c '
     QT_QPA_PLATFORM=offscreen "$1" firefox "inch to cm" terminal
     gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
@@ -75,7 +76,8 @@ check_krunner() {
   expect_lines KRunner "$out" "RUNNER	$name	found" "NONE	firefox" "NONE	inch to cm" "(false,)"
   # The answers, then Enter on the best one of the last query.
   SEARCH_TEST_DISPLAY=1 "$root/tests/search/run_on_session_bus.sh" "$build" bash -c '
-    QT_QPA_PLATFORM=offscreen "$1" --run 0 "1 inch to cm" "3평 m²" "350F to C" "100 lbs → kg" "10 인치를 센티미터로" "1 inch to cm"
+    QT_QPA_PLATFORM=offscreen "$1" --run 0 "1 inch to cm" "3평 m²" "350F to C" "100 lbs → kg" "10 인치를 센티미터로" \
+      "두 근은 몇 그램" "how many feet in a yard" "¾ inch to mm" "１２ｃｍ ｔｏ ｍｍ" "1 inch to cm"
     for _ in $(seq 200); do
       window=$(xwininfo -root -tree | awk "/\"Mevrano  - / && !found { print \$1; found = 1 }")
       [[ -n $window ]] && break
@@ -95,6 +97,10 @@ check_krunner() {
     "MATCH	350F to C	176.6667 섭씨[C]	350 화씨[F] = 176.6667 섭씨[C] · 온도	100	1.00	Mevrano에서 열기" \
     "MATCH	100 lbs → kg	45.35924 kg	100 파운드 = 45.35924 kg · 질량	100	1.00	Mevrano에서 열기" \
     "MATCH	10 인치를 센티미터로	25.4 cm	10 inch = 25.4 cm · 길이	100	1.00	Mevrano에서 열기" \
+    "MATCH	두 근은 몇 그램	1200 gram	2 근 = 1200 gram · 질량	100	1.00	Mevrano에서 열기" \
+    "MATCH	how many feet in a yard	3 feet	1 yard = 3 feet · 길이	100	1.00	Mevrano에서 열기" \
+    "MATCH	¾ inch to mm	19.05 mm	0.75 inch = 19.05 mm · 길이	100	1.00	Mevrano에서 열기" \
+    "MATCH	１２ｃｍ ｔｏ ｍｍ	120 mm	12 cm = 120 mm · 길이	100	1.00	Mevrano에서 열기" \
     "RUN	2.54 cm	"
   grep -q "^WINDOW	0x" <<<"$out" || fail "KRunner: Enter opened no window"
   xvfb_stop
@@ -123,7 +129,7 @@ check_gnome() {
 CONF
   dbus-daemon --config-file="$tmp/system.conf" --fork --print-pid >"$tmp/system.pid"
   export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$tmp/system_bus_socket
-  local queries=$'1 inch to cm\n3평 m²\n350F\nfirefox'
+  local queries=$'1 inch to cm\n3평 m²\n350F\n두 근은 몇 그램\nhow many feet in a yard\n¾ inch to mm\nfirefox'
   # One start in ten hangs while spawning ibus-daemon: limit it and retry.
   for attempt in 1 2 3; do
     status=0
@@ -144,6 +150,9 @@ CONF
     "RESULT	1 inch to cm	2.54 cm	1 inch = 2.54 cm · 길이" \
     "RESULT	3평 m²	9.917355 m²	3 평 = 9.917355 m² · 면적" \
     "RESULT	350F	176.6667 섭씨[C]	350 화씨[F] = 176.6667 섭씨[C] · 온도" \
+    "RESULT	두 근은 몇 그램	1200 gram	2 근 = 1200 gram · 질량" \
+    "RESULT	how many feet in a yard	3 feet	1 yard = 3 feet · 길이" \
+    "RESULT	¾ inch to mm	19.05 mm	0.75 inch = 19.05 mm · 길이" \
     "NONE	firefox"
   rm -rf "$tmp"
 }

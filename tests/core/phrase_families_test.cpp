@@ -37,6 +37,10 @@ const Accepted kKorean[] = {
     {"영하 5도", "온도", "섭씨[C]", "화씨[F]", "-5"},
     {"섭씨 영하 12도를 화씨로", "온도", "섭씨[C]", "화씨[F]", "-12"},
     {"영하 40도 화씨로", "온도", "섭씨[C]", "화씨[F]", "-40"},
+    // a sign typed as well says the same: no double negative
+    {"영하 -5도", "온도", "섭씨[C]", "화씨[F]", "-5"},
+    {"영하 −5도", "온도", "섭씨[C]", "화씨[F]", "-5"},
+    {"영하 +5도", "온도", "섭씨[C]", "화씨[F]", "-5"},
     // number words
     {"반 평", "면적", "평", "m²", "0.5"},
     {"한 근 반", "질량", "근", "kg", "1.5"},
@@ -106,6 +110,10 @@ const Accepted kEnglish[] = {
     {"convert 12 psi to bar", "압력", "psi", "bar", "12"},
     {"2 bar = ? psi", "압력", "bar", "psi", "2"},
     {"2 bar =? psi", "압력", "bar", "psi", "2"},
+    // a question mark for the target, with none named, asks for every one
+    {"2 bar = ?", "압력", "bar", "Pa(N/m²", "2"},
+    {"10 kg →?", "질량", "kg", "gram", "10"},
+    {"10 kg ->？", "질량", "kg", "gram", "10"},
     {"10 kg → ? lb", "질량", "kg", "파운드", "10"},
     {"2 bar equals how many psi", "압력", "bar", "psi", "2"},
     {"3 ft is what in cm", "길이", "feet", "cm", "3"},
@@ -153,6 +161,8 @@ const Accepted kFractions[] = {
     {"−2 3/8 in to mm", "길이", "inch", "mm", "-2.375"},
     {"-3/8 in to mm", "길이", "inch", "mm", "-0.375"},
     {"-2½ in to cm", "길이", "inch", "cm", "-2.5"},
+    {"-½ inch", "길이", "inch", "meter", "-0.5"},
+    {"−¾ in to mm", "길이", "inch", "mm", "-0.75"},
 };
 
 const Accepted kSpellings[] = {
@@ -175,6 +185,13 @@ const Accepted kSpellings[] = {
     {"3 평방미터 평", "면적", "m²", "평", "3"},
     {"3 제곱미터(㎡) 평", "면적", "m²", "평", "3"},
     {"3 ping to m2", "면적", "평", "m²", "3"},
+    // a minus sign apart from its number is still its sign
+    {"- 5 inch to cm", "길이", "inch", "cm", "-5"},
+    {"− 40 F in C", "온도", "화씨[F]", "섭씨[C]", "-40"},
+    {"- ½ inch to mm", "길이", "inch", "mm", "-0.5"},
+    {"feet in - 3 meters", "길이", "meter", "feet", "-3"},
+    // but after words for what is measured, a dash parts them from the number
+    {"room - 12 m2 in sq ft", "면적", "m²", "ft²", "12"},
     // a lower-case "k" is the kelvin beside another temperature
     {"300 k to C", "온도", "절대[K]", "섭씨[C]", "300"},
     {"0 C in k", "온도", "섭씨[C]", "절대[K]", "0"},
@@ -353,6 +370,7 @@ const Refused kRefusedShapes[] = {
     {"시속 80 xyzzy", "no unit named 'xyzzy'"},
     {"5 kv to V", "no unit named 'kv'"},
     {"1 kg to ?", "no unit after 'to'"},
+    {"=?", "no number at the start of '='"},
     {"\xff\xfe 1 inch", "no number at the start of '\xff\xfe 1 inch'"},
     // "lbf ft" is one unit (torque), so "9 lbf" is no second part of a force
     {"5 N 9 lbf ft", "no unit named '9 lbf ft'; did you mean \"lbf.ft\"?"},
@@ -404,6 +422,21 @@ TEST(PhraseFamiliesTest, TryAnswerPhraseTakesPhrasesWithoutAsciiDigits) {
 TEST(PhraseFamiliesTest, TryAnswerPhraseAnswersWhatAnswerPhraseReads) {
     for (const char* phrase : {"a?mile", "두? 근", "한？근", "한ｍ", "세시간 반?"})
         EXPECT_EQ(TryAnswerPhrase(phrase).size(), AnswerPhrase(phrase).size()) << phrase;
+}
+
+// "2 bar = ?" names no target: it answers in every unit, as "2 bar" does.
+TEST(PhraseFamiliesTest, AQuestionMarkForTheTargetAsksForEveryUnit) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"2 bar = ?", "2 bar"}, {"100 C =?", "100 C"}, {"시속 80km → ?", "시속 80km"}, {"3평 = ？", "3평"}};
+    for (const auto& [asked, plain] : pairs) {
+        const std::vector<PhraseAnswer> answers = AnswerPhrase(asked), expected = AnswerPhrase(plain);
+        ASSERT_EQ(answers.size(), expected.size()) << asked;
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            EXPECT_EQ(answers[i].category, expected[i].category) << asked;
+            EXPECT_EQ(answers[i].to, expected[i].to) << asked;
+            EXPECT_EQ(answers[i].result, expected[i].result) << asked;
+        }
+    }
 }
 
 // A number word against a one-syllable name is most often another word
