@@ -6,7 +6,8 @@
 # prefix (also after the whole tree is moved), bash-completion finds the
 # completion, the desktop entry and metainfo pass the validators and
 # agree on one application ID, and the search service's registration files
-# name the installed service and each other.
+# name the installed service and each other, also when several installs
+# run at once.
 set -euo pipefail
 build=${1:?usage: test_install_tree.sh BUILD_DIR VERSION APP_ID SEARCH_BUS_NAME}
 version=${2:?version}
@@ -77,6 +78,19 @@ for field in Name 'Name\[ko\]' Comment 'Comment\[ko\]'; do
 done
 report=$(desktop-file-validate "$runner" 2>&1) || fail "desktop-file-validate (runner): $report"
 [[ -z $report ]] || fail "desktop-file-validate has remarks on the runner: $report"
+# Installs side by side (the search tests each make their own) write only
+# their own trees: each service file names its own prefix.
+for n in 1 2 3 4 5 6 7 8; do
+  "${CMAKE:-cmake}" --install "$build" --prefix "$tmp/side$n" >"$tmp/side$n.log" 2>&1 &
+done
+for n in 1 2 3 4 5 6 7 8; do
+  wait -n || fail "an install beside others failed"
+done
+for n in 1 2 3 4 5 6 7 8; do
+  side=$tmp/side$n/share/dbus-1/services/$search_name.service
+  [[ -f $side && $(key Exec "$side") == "$tmp/side$n/libexec/mevrano-search" ]] ||
+    fail "install $n beside others: service file Exec=$(key Exec "$side" 2>/dev/null): $(grep -v '^--' "$tmp/side$n.log")"
+done
 got=$("$prefix/libexec/mevrano-search" --version)
 [[ $got == "mevrano-search $version" ]] || fail "mevrano-search --version gave '$got'"
 
