@@ -35,22 +35,24 @@ namespace {
 }
 
 // A value the reader wrote itself must follow from the text by a rule of
-// its own: the numbers typed (digits in ASCII or full width), each also
-// shifted by a large-number word or metric prefix, a fraction's quotient, a
-// number word, below zero or with a half added.
+// its own: the numbers typed (in ASCII or full width), each also shifted by
+// a large-number word or metric prefix, a fraction's quotient, a number
+// word, below zero or with a half added. Full-width forms (U+FF01 to
+// U+FF5E, digits and marks among them) are read as their ASCII forms, as
+// the reader reads them.
 std::string FoldedDigits(std::string_view text) {
     std::string folded;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i + 2 < text.size() && text[i] == '\xEF' && text[i + 1] == '\xBC' &&
-            static_cast<unsigned char>(text[i + 2]) >= 0x90 && static_cast<unsigned char>(text[i + 2]) <= 0x99) {
-            folded += static_cast<char>('0' + (static_cast<unsigned char>(text[i + 2]) - 0x90));
-            i += 2;
-        } else if (i + 2 < text.size() && text[i] == '\xEF' && text[i + 1] == '\xBC' && text[i + 2] == '\x8E') {
-            folded += '.';
-            i += 2;
-        } else {
-            folded += text[i];
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        if (i + 2 < text.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD)) {
+            const unsigned code = 0xF000u | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
+            if (code >= 0xFF01 && code <= 0xFF5E) {
+                folded += static_cast<char>(code - 0xFEE0);
+                i += 2;
+                continue;
+            }
         }
+        folded += text[i];
     }
     return folded;
 }
