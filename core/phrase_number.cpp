@@ -183,13 +183,13 @@ void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks 
     if (exponentAt != std::string_view::npos) {
         // Written with an exponent already: the shift goes into it.
         Append(number.substr(0, exponentAt + 1));
-        std::string_view written = number.substr(exponentAt + 1);
-        if (written.starts_with('+')) written.remove_prefix(1);
+        const std::string_view typed = number.substr(exponentAt + 1);
+        const std::string_view written = typed.starts_with('+') ? typed.substr(1) : typed;
         long exponent = 0;
         if (std::from_chars(written.data(), written.data() + written.size(), exponent).ec != std::errc{}) {
             // An exponent past a long is past any extended value however
-            // shifted: the input box refuses it as typed.
-            Append(written);
+            // shifted: the input box refuses it as typed, sign and all.
+            Append(typed);
             return;
         }
         std::array<char, 24> digits;

@@ -60,6 +60,7 @@ const Accepted kKorean[] = {
     {"1e4932억 m to km", "길이", "meter", "km", "1e4940"},
     // an exponent past any shift is left as typed, for the window to refuse
     {"9e99999999999999999999천 m to km", "길이", "meter", "km", "9e99999999999999999999"},
+    {"9e+99999999999999999999천 m to km", "길이", "meter", "km", "9e+99999999999999999999"},
     // groups of digits, each below the one before, added as whole numbers
     {"3만5천 평", "면적", "평", "m²", "35000"},
     {"3만 5천 평은 몇 m2", "면적", "평", "m²", "35000"},
