@@ -40,7 +40,7 @@ namespace {
 // word, below zero or with a half added. Full-width forms (U+FF01 to
 // U+FF5E, digits and marks among them) are read as their ASCII forms, as
 // the reader reads them.
-std::string FoldedDigits(std::string_view text) {
+std::string FoldedFullWidth(std::string_view text) {
     std::string folded;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -174,8 +174,8 @@ bool OutOfRange(const std::string& text, std::string_view value, mevrano::Number
 
 bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano::NumberMarks marks) {
     const std::optional<long double> value = mevrano::TryParseNumber(mevrano::PhraseInputText(a, marks), marks);
-    const std::vector<Typed> numbers = TypedNumbers(FoldedDigits(typed), marks);
-    if (!value) return !a.error.empty() && OutOfRange(FoldedDigits(typed), mevrano::PhraseInputText(a, marks), marks);
+    const std::vector<Typed> numbers = TypedNumbers(FoldedFullWidth(typed), marks);
+    if (!value) return !a.error.empty() && OutOfRange(FoldedFullWidth(typed), mevrano::PhraseInputText(a, marks), marks);
     const auto near = [&](long double x) { return x == *value || -x == *value; };
     std::vector<long double> counts = {0.5L, 0.25L, 100, 1000};  // "half", "a quarter", "백", "천"
     for (int n = 0; n <= 10; ++n) counts.push_back(n);           // number words
