@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/pipeline_bench.h"
-#include "core/decimal_image.h"
+#include "core/number/decimal_image.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 #include "core/unit_names.h"
 #include "tables/unit_aliases.h"
 

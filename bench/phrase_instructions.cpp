@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 #include "core/unit_names.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "core/errors.h"
 #include "core/name_hints.h"
 #include "core/number_text.h"
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 #include "core/program_version.h"
 
 namespace mevrano::cli {

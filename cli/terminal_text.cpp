@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "core/quoted_text.h"
-#include "core/utf8_text.h"
+#include "core/text/quoted.h"
+#include "core/text/utf8.h"
 
 namespace mevrano::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/extended.h"
+#include "core/number/extended.h"
 #include "core/six_byte_real.h"
 #include "tables/unit_row.h"
 

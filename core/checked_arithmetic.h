@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "core/extended.h"
+#include "core/number/extended.h"
 
 namespace mevrano {
 

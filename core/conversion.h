@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/catalogue.h"
-#include "core/extended.h"
+#include "core/number/extended.h"
 #include "core/number_marks.h"
 
 namespace mevrano {

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/decimal_image.h"
+#include "core/number/decimal_image.h"
 #include "core/errors.h"
-#include "core/nearest_extended.h"
-#include "core/powers_of_ten.h"
-#include "core/utf8_text.h"
+#include "core/number/nearest_extended.h"
+#include "core/number/powers_of_ten.h"
+#include "core/text/utf8.h"
 
 namespace mevrano {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/extended.h"
+#include "core/number/extended.h"
 #include "core/number_marks.h"
 
 namespace mevrano {

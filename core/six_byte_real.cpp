@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/exact_decimal.h"
+#include "core/number/exact_decimal.h"
 
 namespace mevrano {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/extended.h"
+#include "core/number/extended.h"
 
 namespace mevrano {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "core/utf8_text.h"
+#include "core/text/utf8.h"
 #include "tables/unit_aliases.h"
 
 namespace mevrano {

@@ -23,7 +23,7 @@
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_text.h"
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 #include "tables/phrase_words.h"
 
 namespace {

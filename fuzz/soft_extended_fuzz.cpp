@@ -17,8 +17,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/exact_decimal.h"
-#include "core/soft_extended.h"
+#include "core/number/exact_decimal.h"
+#include "core/number/soft_extended.h"
 
 namespace {
 

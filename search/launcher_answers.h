@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/number_marks.h"
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 
 namespace mevrano {
 

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Mevrano developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes core/powers_of_ten.inc: 10^(20q) for q = -250..250, each as a
+"""Writes core/number/powers_of_ten.inc: 10^(20q) for q = -250..250, each as a
 128-bit significand with its top bit set, correctly rounded (ties to even),
 and the power of two it scales by. Reading and writing numbers both multiply
 by one of these and by an exact 10^r, r < 20: the decimal image an extended
 value's significand, the reader the integer of the digits typed.
 
-Usage: tools/powers_of_ten.py > core/powers_of_ten.inc
+Usage: tools/powers_of_ten.py > core/number/powers_of_ten.inc
 """
 from fractions import Fraction
 

@@ -21,7 +21,7 @@
 
 #include "core/conversion.h"
 #include "core/number_text.h"
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 #include "ui/app_shell.h"
 #include "ui/aux_commands.h"
 #include "ui/form_widgets.h"

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "core/catalogue.h"
-#include "core/extended.h"
+#include "core/number/extended.h"
 #include "ui/form_services.h"
 #include "ui/window_controls.h"
 

@@ -11,7 +11,7 @@
 #include <QShowEvent>
 #include <qdrawutil.h>
 
-#include "core/extended.h"
+#include "core/number/extended.h"
 #include "core/number_text.h"
 #include "ui/fonts.h"
 #include "ui/icons/glyphs.h"

@@ -9,7 +9,7 @@
 #include "core/catalogue.h"
 #include "core/conversion.h"
 #include "core/errors.h"
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 #include "web/window_texts.h"
 
 namespace mevrano::web {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/decimal_image.h"
+#include "core/number/decimal_image.h"
 
 namespace mevrano {
 namespace {

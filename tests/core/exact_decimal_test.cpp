@@ -18,7 +18,7 @@
 #include <locale.h>
 #include <string>
 
-#include "core/exact_decimal.h"
+#include "core/number/exact_decimal.h"
 #include "tests/core/soft_extended_operands.h"
 
 namespace mevrano {

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "core/exact_decimal.h"
-#include "core/nearest_extended.h"
+#include "core/number/exact_decimal.h"
+#include "core/number/nearest_extended.h"
 #include "core/number_text.h"
 
 namespace mevrano {

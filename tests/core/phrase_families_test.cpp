@@ -14,7 +14,7 @@
 #include "core/catalogue.h"
 #include "core/conversion.h"
 #include "core/number_text.h"
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 #include "tests/core/phrase_rows.h"
 
 namespace mevrano {

@@ -13,7 +13,7 @@
 
 #include "core/conversion.h"
 #include "core/errors.h"
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 
 namespace mevrano {
 

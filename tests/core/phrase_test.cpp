@@ -12,7 +12,7 @@
 
 #include "core/conversion.h"
 #include "core/errors.h"
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 #include "core/unit_names.h"
 #include "tests/core/phrase_rows.h"
 #include "tables/phrase_words.h"

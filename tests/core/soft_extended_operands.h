@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/soft_extended.h"
+#include "core/number/soft_extended.h"
 
 namespace mevrano::soft_extended_operands {
 

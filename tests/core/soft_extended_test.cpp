@@ -20,7 +20,7 @@
 #include <limits>
 #include <string>
 
-#include "core/soft_extended.h"
+#include "core/number/soft_extended.h"
 #include "tests/core/soft_extended_operands.h"
 
 namespace mevrano {

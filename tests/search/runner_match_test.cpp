@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "core/phrase.h"
+#include "core/phrase/phrase.h"
 #include "tables/phrase_words.h"
 
 namespace mevrano {

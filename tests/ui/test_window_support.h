@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "core/extended.h"
+#include "core/number/extended.h"
 #include "ui/Unit1.h"
 #include "ui/form_services.h"
 

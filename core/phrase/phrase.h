@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Phrases people type to convert a value: "3평 m²", "350F to C",
+// "10 인치를 센티미터로". A phrase is a number, a source unit and, optionally,
+// a target unit; the category is inferred from the units. Every answer is
+// worked out by the same conversion and formatting as the window's.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/catalogue.h"
+#include "core/errors.h"
+#include "core/number_marks.h"
+#include "core/phrase/limits.h"
+
+namespace mevrano {
+
+// One reading of a phrase, converted.
+struct PhraseAnswer {
+    const Category* category;  // the category both units belong to
+    int from;                  // unit indices in the category's list order
+    int to;
+    std::string value;   // the number as the user typed it
+    std::string result;  // the output box's text; empty when the value failed
+    std::string error;   // the error box's text when it failed, else empty
+    // A result in two units ("1.78 m to ft in"): `result` is the whole count
+    // of `to` and `remainder` the rest in `secondTo`; -1 and empty otherwise.
+    int secondTo = -1;
+    std::string remainder;
+};
+
+// A phrase that could not be read; the message says which word was not
+// understood and, where one is close, suggests a name.
+class PhraseError : public MevranoError {
+public:
+    using MevranoError::MevranoError;
+};
+
+// Every reading of the phrase, best first. Throws PhraseError for a text
+// that is not a phrase or names no unit pair that shares a category.
+std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks = {});
+
+// The same without the error, for callers that see every text a user types
+// (desktop search): no answers for a text that is not a phrase, at almost
+// no cost when it does not even start like one.
+std::vector<PhraseAnswer> TryAnswerPhrase(std::string_view text, NumberMarks marks = {});
+
+// The answer as one line: "VALUE FROM = RESULT TO" (with " REMAINDER
+// SECOND" after it for a result in two units), a tab and the
+// category's caption ("3 평 = 9.917355 m²\t면적"), units by their names in
+// the lists. A value that failed gives "VALUE FROM in TO: error: " and the
+// error box's text in place of the part before the tab.
+std::string PhraseAnswerLine(const PhraseAnswer& answer);
+
+// The answer's value as the window's input box takes it: the number as
+// typed, less its grouping marks, with a typed minus sign (U+2212) as "-".
+std::string PhraseInputText(const PhraseAnswer& answer, NumberMarks marks = {});
+
+// The first answer in the category with that code, else the first answer:
+// where two categories list units of the same names ("분" in time and in
+// angle), the code says which reading was meant. The answers must not be
+// empty.
+const PhraseAnswer& AnswerInCategory(const std::vector<PhraseAnswer>& answers, int categoryCode);
+
+}  // namespace mevrano
