@@ -320,23 +320,11 @@ UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::
     return {&resolved, ResolveUnit(resolved, from), ResolveUnit(resolved, to)};
 }
 
-// ConvertText's steps, with a text that is not a number answered without
-// raising an error: a batch file may hold many of them.
 std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed,
                         NumberMarks marks) {
-    failed = false;
-    if (value.empty()) return {};
-    const std::optional<Extended> number = TryParseNumber(value, marks);
-    if (!number) {
-        failed = true;
-        return "error: " + ConversionError(value).DisplayText();
-    }
-    try {
-        return FormatResult(Convert(*units.category, units.from, units.to, *number), marks);
-    } catch (const MevranoError& e) {
-        failed = true;
-        return "error: " + e.DisplayText();
-    }
+    ShownConversion shown = ShowConversion(*units.category, units.from, units.to, value, marks);
+    failed = shown.Failed();
+    return failed ? "error: " + shown.error : std::move(shown.result);
 }
 
 BatchLine SplitBatchLine(std::string_view line) {

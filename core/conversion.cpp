@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/checked_arithmetic.h"
+#include "core/errors.h"
 #include "core/number_text.h"
 
 namespace mevrano {
@@ -58,6 +59,30 @@ std::string ConvertText(const Category& category, int from, int to, std::string_
                         NumberMarks marks) {
     if (input.empty()) return {};
     return FormatResult(Convert(category, from, to, ParseNumber(input, marks)), marks);
+}
+
+ShownConversion ShowConversion(const Category& category, int from, int to,
+                               const std::optional<Extended>& number, std::string_view input,
+                               NumberMarks marks) {
+    ShownConversion shown;
+    if (!number) {
+        shown.error = ConversionError(input).DisplayText();
+        return shown;
+    }
+    try {
+        shown.value = Convert(category, from, to, *number);
+        shown.result = FormatResult(shown.value, marks);
+    } catch (const MevranoError& e) {
+        shown.result.clear();
+        shown.error = e.DisplayText();
+    }
+    return shown;
+}
+
+ShownConversion ShowConversion(const Category& category, int from, int to, std::string_view input,
+                               NumberMarks marks) {
+    if (input.empty()) return {};
+    return ShowConversion(category, from, to, TryParseNumber(input, marks), input, marks);
 }
 
 }  // namespace mevrano

@@ -4,6 +4,7 @@
 // The two conversions, as pure functions of their inputs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,26 @@ Extended Convert(const Category& category, int from, int to, Extended value);
 // ArithmeticError, having produced nothing.
 std::string ConvertText(const Category& category, int from, int to, std::string_view input,
                         NumberMarks marks = {});
+
+// A conversion as the window shows it: the output box's text, or the error
+// box's text when the value did not convert.
+struct ShownConversion {
+    std::string result;  // empty when it failed, or when the input was empty
+    std::string error;   // the error's display text when it failed, else empty
+    Extended value{};    // the converted value, when it did not fail
+    bool Failed() const { return !error.empty(); }
+};
+
+// The whole conversion with its failure as text rather than an exception:
+// for callers that answer many values (a batch, a search) and show each
+// failure beside the others' results.
+ShownConversion ShowConversion(const Category& category, int from, int to, std::string_view input,
+                               NumberMarks marks = {});
+
+// The same for a value already read from `input` (no value: not a number),
+// for callers converting one value into several units.
+ShownConversion ShowConversion(const Category& category, int from, int to,
+                               const std::optional<Extended>& number, std::string_view input,
+                               NumberMarks marks = {});
 
 }  // namespace mevrano

@@ -8,7 +8,6 @@
 
 #include "core/catalogue.h"
 #include "core/conversion.h"
-#include "core/errors.h"
 
 namespace mevrano {
 namespace {
@@ -72,13 +71,10 @@ std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks
 
 LauncherAnswer PresentAnswer(const PhraseAnswer& answer, NumberMarks marks) {
     const std::string input = PhraseInputText(answer, marks);
-    if (answer.secondTo >= 0 && answer.error.empty()) {
-        // An entry's id names one target: a result in two units is shown in
-        // the first, as the window opens on it.
-        const std::string result = ConvertText(*answer.category, answer.from, answer.to, input, marks);
-        return Present(*answer.category, answer.from, answer.to, input, answer.value, result, answer.error);
-    }
-    return Present(*answer.category, answer.from, answer.to, input, answer.value, answer.result, answer.error);
+    // An entry's id names one target: a result in two units is shown in
+    // the first, as the window opens on it.
+    const std::string& result = answer.secondTo >= 0 ? answer.oneUnitResult : answer.result;
+    return Present(*answer.category, answer.from, answer.to, input, answer.value, result, answer.error);
 }
 
 std::string AnswerId(const AnswerKey& key) {
@@ -124,13 +120,8 @@ std::optional<LauncherAnswer> AnswerForId(std::string_view id, NumberMarks marks
         const std::optional<AnswerKey> key = ReadAnswerId(id);
         if (!key) return std::nullopt;
         const Category& category = CategoryByCode(key->category);
-        std::string result, error;
-        try {
-            result = ConvertText(category, key->from, key->to, key->value, marks);
-        } catch (const MevranoError& failure) {
-            error = failure.DisplayText();
-        }
-        return Present(category, key->from, key->to, key->value, key->value, result, error);
+        const ShownConversion shown = ShowConversion(category, key->from, key->to, key->value, marks);
+        return Present(category, key->from, key->to, key->value, key->value, shown.result, shown.error);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -61,17 +61,13 @@ std::string CategoryJson(const Category& category) {
 
 std::string ErrorJson(std::string_view message) { return JsonObject().Text("error", message).Close(); }
 
-// The answer line is "VALUE FROM = RESULT TO", a tab and the caption.
 std::string AnswerJson(const PhraseAnswer& answer, NumberMarks marks) {
-    const std::string line = PhraseAnswerLine(answer);
-    const std::size_t tab = line.rfind('\t');
-    const std::string_view text = std::string_view(line).substr(0, tab);
     return JsonObject()
         .Number("code", answer.category->code)
         .Number("from", answer.from)
         .Number("to", answer.to)
         .Text("input", PhraseInputText(answer, marks))
-        .Text("line", text)
+        .Text("line", PhraseAnswerText(answer))
         .Text("caption", answer.category->caption)
         .Raw("failed", answer.error.empty() ? "false" : "true")
         .Close();
@@ -117,9 +113,9 @@ std::string ConvertJson(int code, int from, int to, std::string_view input,
         const Category& category = CategoryByCode(code);
         if (from < 0 || to < 0 || from > category.HighestIndex() || to > category.HighestIndex())
             return ErrorJson("No such unit");
-        return JsonObject().Text("result", ConvertText(category, from, to, input, marks)).Close();
-    } catch (const MevranoError& failure) {
-        return ErrorJson(failure.DisplayText());
+        const ShownConversion shown = ShowConversion(category, from, to, input, marks);
+        if (shown.Failed()) return ErrorJson(shown.error);
+        return JsonObject().Text("result", shown.result).Close();
     } catch (const std::exception& failure) {
         // Out of memory and the like: still an answer the page can show.
         return ErrorJson(failure.what());

@@ -83,22 +83,18 @@ public:
         answer.to = to;
         answer.secondTo = secondTo;
         answer.value.append(value_);
-        if (!number_) {
-            answer.error = ConversionError(input_).DisplayText();
+        ShownConversion shown = ShowConversion(category, from, to, number_, input_, marks_);
+        if (secondTo < 0 || shown.Failed()) {
+            answer.result = std::move(shown.result);
+            answer.error = std::move(shown.error);
             return;
         }
-        try {
-            const Extended result = Convert(category, from, to, *number_);
-            if (secondTo < 0) {
-                answer.result = FormatResult(result, marks_);
-            } else {
-                const Extended whole = Trunc(result);
-                answer.result = FormatResult(whole, marks_);
-                answer.remainder = FormatResult(Convert(category, to, secondTo, result - whole), marks_);
-            }
-        } catch (const ArithmeticError& e) {
-            answer.error = e.DisplayText();
-        }
+        const Extended whole = Trunc(shown.value);
+        ShownConversion rest = ShowConversion(category, to, secondTo, shown.value - whole, input_, marks_);
+        answer.result = FormatResult(whole, marks_);
+        answer.remainder = std::move(rest.result);
+        answer.error = std::move(rest.error);
+        answer.oneUnitResult = std::move(shown.result);
     }
 
     std::vector<PhraseAnswer> Take() { return std::move(answers_); }
@@ -153,7 +149,7 @@ std::vector<PhraseAnswer> TryAnswerPhrase(std::string_view text, NumberMarks mar
     return AnswersOf(reading, marks);
 }
 
-std::string PhraseAnswerLine(const PhraseAnswer& answer) {
+std::string PhraseAnswerText(const PhraseAnswer& answer) {
     const std::string_view from = answer.category->units[answer.from].name;
     const std::string_view to = answer.category->units[answer.to].name;
     std::string line = answer.value;
@@ -176,6 +172,11 @@ std::string PhraseAnswerLine(const PhraseAnswer& answer) {
         line += ": error: ";
         line += answer.error;
     }
+    return line;
+}
+
+std::string PhraseAnswerLine(const PhraseAnswer& answer) {
+    std::string line = PhraseAnswerText(answer);
     line += '\t';
     line += answer.category->caption;
     return line;

@@ -27,9 +27,12 @@ struct PhraseAnswer {
     std::string result;  // the output box's text; empty when the value failed
     std::string error;   // the error box's text when it failed, else empty
     // A result in two units ("1.78 m to ft in"): `result` is the whole count
-    // of `to` and `remainder` the rest in `secondTo`; -1 and empty otherwise.
+    // of `to` and `remainder` the rest in `secondTo`, and `oneUnitResult`
+    // the whole result in `to` alone, as the window shows it; -1 and empty
+    // otherwise.
     int secondTo = -1;
     std::string remainder;
+    std::string oneUnitResult;
 };
 
 // A phrase that could not be read; the message says which word was not
@@ -54,6 +57,9 @@ std::vector<PhraseAnswer> TryAnswerPhrase(std::string_view text, NumberMarks mar
 // the lists. A value that failed gives "VALUE FROM in TO: error: " and the
 // error box's text in place of the part before the tab.
 std::string PhraseAnswerLine(const PhraseAnswer& answer);
+
+// The same line without its tab and caption.
+std::string PhraseAnswerText(const PhraseAnswer& answer);
 
 // The answer's value as the window's input box takes it: the number as
 // typed, less its grouping marks, with a typed minus sign (U+2212) as "-".

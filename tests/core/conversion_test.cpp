@@ -243,6 +243,29 @@ TEST(Conversion, TextUsesTheMarksGiven) {
     EXPECT_EQ(ConvertText(length, 6, 3, "1.5"), "3.81");
 }
 
+// The same conversions with the failure as the error box's text.
+TEST(Conversion, ShownWithItsFailureAsText) {
+    struct Case {
+        int code, from, to;
+        const char* input;
+        const char* result;
+        const char* error;
+    };
+    const Case kCases[] = {
+        {1, 6, 3, "1", "2.54", ""},
+        {15, 0, 1, "100", "212", ""},
+        {1, 6, 3, "", "", ""},
+        {1, 6, 3, "abc", "", "'abc' is not a valid floating point value."},
+        {15, 0, 1, "5E4931", "", "Floating point overflow."},
+    };
+    for (const Case& c : kCases) {
+        const ShownConversion shown = ShowConversion(CategoryByCode(c.code), c.from, c.to, c.input);
+        EXPECT_EQ(shown.result, c.result) << c.input;
+        EXPECT_EQ(shown.error, c.error) << c.input;
+        EXPECT_EQ(shown.Failed(), *c.error != '\0') << c.input;
+    }
+}
+
 struct FailingCase {
     ConversionCase conversion;  // its "shown" is the error's display text
     bool arithmetic;            // otherwise a conversion error

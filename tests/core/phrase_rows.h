@@ -26,14 +26,10 @@ inline std::string UnitName(const PhraseAnswer& answer, int index) {
 // The answer is what the window shows for its category, its two units and
 // its value typed into the input box: the 4-argument conversion.
 inline void ExpectWindowsConversion(const PhraseAnswer& answer, NumberMarks marks, const std::string& row) {
-    std::string result, error;
-    try {
-        result = ConvertText(*answer.category, answer.from, answer.to, PhraseInputText(answer, marks), marks);
-    } catch (const MevranoError& e) {
-        error = e.DisplayText();
-    }
-    EXPECT_EQ(answer.result, result) << row;
-    EXPECT_EQ(answer.error, error) << row;
+    const ShownConversion shown =
+        ShowConversion(*answer.category, answer.from, answer.to, PhraseInputText(answer, marks), marks);
+    EXPECT_EQ(answer.result, shown.result) << row;
+    EXPECT_EQ(answer.error, shown.error) << row;
 }
 
 struct Accepted {
