@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "core/number/nearest_extended.h"
 #include "core/number/powers_of_ten.h"
+#include "core/text/ascii.h"
 #include "core/text/utf8.h"
 
 namespace mevrano {

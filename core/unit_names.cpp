@@ -9,6 +9,9 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "core/text/ascii.h"
+#include "core/text/blanks.h"
+#include "core/text/full_width.h"
 #include "core/text/utf8.h"
 #include "tables/unit_aliases.h"
 
@@ -39,17 +42,14 @@ constexpr SignVariant kSignVariants[] = {
     {0x33CA, "ha"}, {0x33CE, "km"}, {0x33CF, "kt"}, {0x33D3, "lx"}, {0x33D5, "mil"},
 };
 
-constexpr char32_t kFullWidthFirst = 0xFF01, kFullWidthLast = 0xFF5E;
-constexpr char32_t kFullWidthOffset = 0xFEE0;
-
 // How the character reads in a name; empty for one that is dropped.
 std::string_view PlainSign(char32_t code, std::string_view asTyped, char& scratch) {
     if (code == U' ' || code == U'\t' || code == U'^') return {};
     if (code == U'*') return ".";
     if (code < 0x80) return asTyped;  // most of what is typed; no variant below is ASCII
     if (IsBlank(code)) return {};
-    if (code >= kFullWidthFirst && code <= kFullWidthLast) {
-        scratch = static_cast<char>(code - kFullWidthOffset);
+    if (const char ascii = AsciiOfFullWidth(code)) {
+        scratch = ascii;
         return {&scratch, 1};
     }
     const auto* variant = std::lower_bound(
@@ -131,14 +131,17 @@ bool FoldedName::Append(std::string_view text) {
         const Utf8Character c = Utf8At(text, i);
         const std::string_view plain = PlainSign(c.code, text.substr(i, c.length), scratch);
         i += c.length;
-        if (size_ + plain.size() > kCapacity) {
+        char* const exact = exact_.Extend(plain.size());
+        if (exact == nullptr) {
             tooLong_ = true;
-            size_ = 0;
+            exact_.Clear();
+            lowered_.Clear();
             return false;
         }
-        for (const char byte : plain) {
-            exact_[size_] = byte;
-            lowered_[size_++] = LowerAscii(byte);
+        char* const lowered = lowered_.Extend(plain.size());
+        for (std::size_t k = 0; k < plain.size(); ++k) {
+            exact[k] = plain[k];
+            lowered[k] = LowerAscii(plain[k]);
         }
     }
     return true;

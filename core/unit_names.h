@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
+#include "core/text/fixed_text.h"
 
 namespace mevrano {
 
@@ -32,16 +33,15 @@ public:
     explicit FoldedName(std::string_view text) { Append(text); }
     // False, leaving the name empty and `tooLong`, when the text does not fit.
     bool Append(std::string_view text);
-    std::size_t size() const { return size_; }
-    std::string_view exact() const { return {exact_.data(), size_}; }
-    std::string_view lowered() const { return {lowered_.data(), size_}; }
+    std::size_t size() const { return exact_.size(); }
+    std::string_view exact() const { return exact_.view(); }
+    std::string_view lowered() const { return lowered_.view(); }
     bool tooLong() const { return tooLong_; }
 
 private:
     static constexpr std::size_t kCapacity = 1024;
-    std::array<char, kCapacity> exact_;
-    std::array<char, kCapacity> lowered_;
-    std::size_t size_ = 0;
+    FixedText<kCapacity> exact_;
+    FixedText<kCapacity> lowered_;
     bool tooLong_ = false;
 };
 

@@ -24,6 +24,8 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/phrase/phrase.h"
+#include "core/text/full_width.h"
+#include "core/text/utf8.h"
 #include "tables/phrase_words.h"
 
 namespace {
@@ -42,17 +44,11 @@ namespace {
 // the reader reads them.
 std::string FoldedFullWidth(std::string_view text) {
     std::string folded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-        if (i + 2 < text.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD)) {
-            const unsigned code = 0xF000u | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
-            if (code >= 0xFF01 && code <= 0xFF5E) {
-                folded += static_cast<char>(code - 0xFEE0);
-                i += 2;
-                continue;
-            }
-        }
-        folded += text[i];
+    for (std::size_t i = 0; i < text.size();) {
+        const mevrano::Utf8Character c = mevrano::Utf8At(text, i);
+        if (const char ascii = mevrano::AsciiOfFullWidth(c.code)) folded += ascii;
+        else folded += text.substr(i, c.length);
+        i += c.length;
     }
     return folded;
 }

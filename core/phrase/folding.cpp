@@ -3,13 +3,13 @@
 
 #include "core/phrase/folding.h"
 
-#include "core/phrase/split.h"
+#include "core/text/blanks.h"
+#include "core/text/full_width.h"
 #include "core/text/utf8.h"
 
 namespace mevrano::phrasing {
 namespace {
 
-constexpr char32_t kFullWidthFirst = 0xFF01, kFullWidthLast = 0xFF5E, kFullWidthOffset = 0xFEE0;
 constexpr char32_t kFullWidthQuestion = 0xFF1F, kIdeographicSpace = 0x3000;
 
 }  // namespace
@@ -24,15 +24,14 @@ bool NeedsFolding(std::string_view text) {
            text.find('\xE3') != std::string_view::npos;
 }
 
-std::string_view Fold(std::string_view text, TextRoom& room) {
+std::string_view Fold(std::string_view text, FixedText<kShapedTextLimit>& room) {
     room.Clear();
     for (std::size_t i = 0; i < text.size();) {
         const Utf8Character c = Utf8At(text, i);
         if (c.code == U'?' || c.code == kFullWidthQuestion || c.code == kIdeographicSpace) {
             room.Append(" ");
-        } else if (c.code >= kFullWidthFirst && c.code <= kFullWidthLast) {
-            const char plain = static_cast<char>(c.code - kFullWidthOffset);
-            room.Append({&plain, 1});
+        } else if (const char plain = AsciiOfFullWidth(c.code)) {
+            room.Append(plain);
         } else {
             room.Append(text.substr(i, c.length));
         }

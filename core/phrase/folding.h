@@ -7,7 +7,8 @@
 
 #include <string_view>
 
-#include "core/phrase/shapes.h"
+#include "core/phrase/limits.h"
+#include "core/text/fixed_text.h"
 
 namespace mevrano::phrasing {
 
@@ -15,6 +16,6 @@ namespace mevrano::phrasing {
 bool NeedsFolding(std::string_view text);
 
 // `text` folded into `room`, without blanks at either end.
-std::string_view Fold(std::string_view text, TextRoom& room);
+std::string_view Fold(std::string_view text, FixedText<kShapedTextLimit>& room);
 
 }  // namespace mevrano::phrasing

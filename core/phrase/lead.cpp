@@ -10,7 +10,9 @@
 #include "core/phrase/names.h"
 #include "core/phrase/number.h"
 #include "core/phrase/split.h"
+#include "core/text/blanks.h"
 #include "core/text/utf8.h"
+#include "core/text/word_lists.h"
 #include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {

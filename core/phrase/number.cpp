@@ -9,6 +9,7 @@
 
 #include "core/number/extended_text.h"
 #include "core/phrase/limits.h"
+#include "core/text/ascii.h"
 #include "core/text/utf8.h"
 
 namespace mevrano::phrasing {
@@ -114,31 +115,23 @@ bool StartsWithDigits(std::string_view text, NumberMarks marks) {
 
 static_assert(WrittenNumber::kCapacity >= kPhraseLimit + 96 + 32, "a phrase's number, shifted, must fit");
 
-void WrittenNumber::Append(std::string_view text) {
-    for (const char c : text) Append(c);
-}
-
-void WrittenNumber::Append(char c) {
-    if (size_ < text_.size()) text_[size_++] = c;
-}
-
 void WrittenNumber::WriteExact(Extended value, NumberMarks marks) { WriteValue(ShortestText(value), marks); }
 
 void WrittenNumber::WriteRounded(Extended value, NumberMarks marks) { WriteValue(GeneralText(value, 10), marks); }
 
 void WrittenNumber::WriteValue(std::string_view value, NumberMarks marks) {
-    size_ = 0;
+    text_.Clear();
     for (const char c : value) Append(c == '.' ? marks.decimal : c);
 }
 
 void WrittenNumber::WriteNegative(std::string_view number) {
-    std::array<char, kCapacity> copy;
+    std::array<char, kCapacity> copy;  // `number` may be this one's own text
     const std::size_t length = std::min(number.size(), copy.size());
     std::copy_n(number.begin(), length, copy.begin());
     std::string_view rest(copy.data(), length);
     if (const std::size_t minus = MinusSignLength(rest)) rest.remove_prefix(minus);
     else if (rest.starts_with('+')) rest.remove_prefix(1);
-    size_ = 0;
+    text_.Clear();
     Append('-');
     Append(rest);
 }
@@ -150,7 +143,7 @@ void WrittenNumber::WriteWhole(unsigned __int128 value) {
         digits[count++] = static_cast<char>('0' + static_cast<int>(value % 10));
         value /= 10;
     } while (value != 0 && count < digits.size());
-    size_ = 0;
+    text_.Clear();
     while (count > 0) Append(digits[--count]);
 }
 
@@ -164,7 +157,7 @@ bool WrittenNumber::WriteCountAndAHalf(std::string_view number, NumberMarks mark
     std::array<char, 24> copy;
     const std::size_t length = std::min(number.size(), copy.size());
     std::copy_n(number.begin(), length, copy.begin());
-    size_ = 0;
+    text_.Clear();
     Append({copy.data(), length});
     Append(marks.decimal);
     Append('5');
@@ -174,7 +167,7 @@ bool WrittenNumber::WriteCountAndAHalf(std::string_view number, NumberMarks mark
 void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks marks) {
     const std::string input = InputText(typed, marks);
     std::string_view number = input;
-    size_ = 0;
+    text_.Clear();
     if (number.starts_with('-') || number.starts_with('+')) {
         if (number[0] == '-') Append('-');
         number.remove_prefix(1);
@@ -240,8 +233,8 @@ void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks 
 void WrittenNumber::DropTrailingZeros(NumberMarks marks) {
     const std::string_view text = view();
     if (text.find(marks.decimal) == std::string_view::npos) return;
-    while (size_ > 0 && text_[size_ - 1] == '0') --size_;
-    if (size_ > 0 && text_[size_ - 1] == marks.decimal) --size_;
+    while (view().ends_with('0')) text_.RemoveSuffix(1);
+    if (view().ends_with(marks.decimal)) text_.RemoveSuffix(1);
 }
 
 }  // namespace mevrano::phrasing

@@ -11,6 +11,7 @@
 
 #include "core/number/extended.h"
 #include "core/number_marks.h"
+#include "core/text/fixed_text.h"
 
 namespace mevrano::phrasing {
 
@@ -44,8 +45,8 @@ public:
     // A number cut short would be another number.
     static constexpr std::size_t kCapacity = 512;
 
-    std::string_view view() const { return {text_.data(), size_}; }
-    bool empty() const { return size_ == 0; }
+    std::string_view view() const { return text_.view(); }
+    bool empty() const { return text_.empty(); }
     // The value in the fewest digits that read back as the same extended value.
     void WriteExact(Extended value, NumberMarks marks);
     // The value to the ten significant digits the lists' factors carry: a
@@ -67,11 +68,10 @@ public:
     bool WriteCountAndAHalf(std::string_view number, NumberMarks marks);
 
 private:
-    void Append(std::string_view text);
-    void Append(char c);
+    void Append(std::string_view text) { text_.Append(text); }
+    void Append(char c) { text_.Append(c); }
     void DropTrailingZeros(NumberMarks marks);
-    std::array<char, kCapacity> text_;  // read up to size_ only
-    std::size_t size_ = 0;
+    FixedText<kCapacity> text_;
 };
 
 // Whether the text starts with a number: a digit, or a sign or decimal

@@ -5,6 +5,8 @@
 
 #include "core/phrase/names.h"
 #include "core/phrase/split.h"
+#include "core/text/blanks.h"
+#include "core/text/word_lists.h"
 #include "tables/phrase_prefixes.h"
 
 namespace mevrano::phrasing {

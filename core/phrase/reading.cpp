@@ -12,6 +12,7 @@
 #include "core/phrase/number.h"
 #include "core/phrase/shapes.h"
 #include "core/phrase/split.h"
+#include "core/text/word_lists.h"
 #include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {

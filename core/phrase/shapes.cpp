@@ -16,7 +16,10 @@
 #include "core/phrase/prefixed.h"
 #include "core/phrase/unit_parts.h"
 #include "core/phrase/split.h"
+#include "core/text/ascii.h"
+#include "core/text/blanks.h"
 #include "core/text/utf8.h"
+#include "core/text/word_lists.h"
 #include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {
@@ -361,7 +364,7 @@ private:
     }
 
     Shaped Write(std::string_view unit, std::string_view rest, std::string_view target) {
-        TextRoom& out = room_.shaped;
+        FixedText<kShapedTextLimit>& out = room_.shaped;
         out.Clear();
         out.Append(number_);
         out.Append(" ");
@@ -399,15 +402,6 @@ private:
 
 }  // namespace
 
-void TextRoom::Append(std::string_view text) {
-    if (size_ + text.size() > kCapacity) {
-        full_ = true;
-        return;
-    }
-    std::copy(text.begin(), text.end(), data_.begin() + size_);
-    size_ += text.size();
-}
-
 bool MayHoldANumber(std::string_view text) {
     bool needsFolding = false;  // as NeedsFolding, found on the way
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -426,7 +420,7 @@ bool MayHoldANumber(std::string_view text) {
     }
     // The words as the reader takes them: "a?mile" is "a mile".
     text = TrimPhrase(text);
-    TextRoom folded;
+    FixedText<kShapedTextLimit> folded;
     if (needsFolding) text = Fold(text, folded);
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {

@@ -13,30 +13,18 @@
 
 #include "core/catalogue.h"
 #include "core/number_marks.h"
+#include "core/phrase/limits.h"
 #include "core/phrase/number.h"
+#include "core/text/fixed_text.h"
 
 namespace mevrano::phrasing {
 
-// Text the reader writes, of a fixed size so that shaping allocates nothing.
-class TextRoom {
-public:
-    static constexpr std::size_t kCapacity = 1024;
-    void Clear() { size_ = 0, full_ = false; }
-    void Append(std::string_view text);
-    std::string_view view() const { return {data_.data(), size_}; }
-    bool full() const { return full_; }
-
-private:
-    std::array<char, kCapacity> data_;
-    std::size_t size_ = 0;
-    bool full_ = false;
-};
-
-// Room for a phrase brought to shape; a reading's words point into it, so
-// it lives as long as the reading.
+// Room for a phrase brought to shape, of a fixed size so that shaping
+// allocates nothing; a reading's words point into it, so it lives as long
+// as the reading.
 struct ShapeRoom {
-    TextRoom folded;
-    TextRoom shaped;
+    FixedText<kShapedTextLimit> folded;
+    FixedText<kShapedTextLimit> shaped;
     WrittenNumber number;
 };
 

@@ -5,6 +5,9 @@
 
 #include <span>
 
+#include "core/text/blanks.h"
+#include "core/text/word_lists.h"
+
 namespace mevrano::phrasing {
 namespace {
 
@@ -37,25 +40,6 @@ std::string_view ConnectorSignAt(std::string_view text, std::size_t offset) {
     for (const std::string_view sign : PhraseConnectorSigns)
         if (text.substr(offset).starts_with(sign)) return sign;
     return {};
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (IsBlankAt(text, 0)) text.remove_prefix(Utf8At(text, 0).length);
-    // A blank is one byte (space, tab) or the last bytes of a longer one.
-    for (bool trimmed = true; trimmed && !text.empty();) {
-        trimmed = false;
-        for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
-            const std::size_t at = text.size() - length;
-            if (!MayStartBlank(text[at])) continue;
-            const Utf8Character c = Utf8At(text, at);
-            if (c.length == length && IsBlank(c.code)) {
-                text.remove_suffix(length);
-                trimmed = true;
-                break;
-            }
-        }
-    }
-    return text;
 }
 
 std::string_view TrimPhrase(std::string_view text) {

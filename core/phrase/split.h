@@ -3,7 +3,7 @@
 
 // The phrase reader's words: the phrase trimmed, then what follows its
 // number split at blanks and around connector signs, and what the small
-// words between the units are.
+// words between the units are (connectors, fillers).
 #pragma once
 
 #include <algorithm>
@@ -13,8 +13,10 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/text/ascii.h"
+#include "core/text/blanks.h"
+#include "core/text/word_lists.h"
 #include "core/unit_names.h"
-#include "core/text/utf8.h"
 #include "tables/phrase_words.h"
 
 namespace mevrano::phrasing {
@@ -26,31 +28,6 @@ constexpr std::size_t kMostWords = 12;
 
 // Words one unit name may take ("US fluid ounces", "degrees Celsius").
 constexpr std::size_t kLongestName = 4;
-
-inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
-}
-
-// The lists hold a few short words: comparing bytes in line beats a call
-// to compare each one.
-template <std::size_t N>
-bool IsOneOf(std::string_view word, const std::string_view (&list)[N]) {
-    const auto same = [word](std::string_view item) {
-        if (item.size() != word.size()) return false;
-        for (std::size_t i = 0; i < item.size(); ++i)
-            if (item[i] != word[i]) return false;
-        return true;
-    };
-    return std::any_of(std::begin(list), std::end(list), same);
-}
-
-template <std::size_t N>
-bool IsOneOfIgnoringCase(std::string_view word, const std::string_view (&list)[N]) {
-    return std::any_of(std::begin(list), std::end(list),
-                       [&](std::string_view w) { return EqualsIgnoringAsciiCase(word, w); });
-}
 
 inline bool IsConnectorWord(std::string_view word) {
     return std::any_of(std::begin(PhraseConnectorWords), std::end(PhraseConnectorWords),
@@ -93,20 +70,6 @@ private:
     std::array<std::uint64_t, kBits / 64> bits_{};
 };
 
-// The bytes a list's words start with: a text that starts with no other
-// byte is compared with none of the list.
-class FirstBytes {
-public:
-    template <class List, class Text>
-    FirstBytes(const List& list, Text text) {
-        for (const auto& item : list) bytes_[static_cast<unsigned char>(text(item)[0])] = true;
-    }
-    bool Has(char c) const { return bytes_[static_cast<unsigned char>(c)]; }
-
-private:
-    std::array<bool, 256> bytes_{};
-};
-
 // Words that only glue the parts together: fillers and lone particles.
 bool IsFiller(std::string_view word);
 
@@ -118,37 +81,8 @@ inline bool MayStartConnectorSign(char byte) {
     return byte == '-' || byte == '=' || byte == '>' || byte == '\xE2';
 }
 
-// Every blank starts with one of these bytes; a character that starts with
-// any other is no blank, and is not decoded to find out.
-inline constexpr std::array<bool, 256> kBlankStarts = [] {
-    std::array<bool, 256> starts{};
-    for (const unsigned char byte : {' ', '\t', '\xC2', '\xE2', '\xE3'}) starts[byte] = true;
-    return starts;
-}();
-
-inline bool MayStartBlank(char byte) { return kBlankStarts[static_cast<unsigned char>(byte)]; }
-
-inline bool IsBlankAt(std::string_view text, std::size_t i) {
-    return i < text.size() && MayStartBlank(text[i]) && IsBlank(Utf8At(text, i).code);
-}
-
-inline std::size_t SkipBlanks(std::string_view text, std::size_t i) {
-    while (IsBlankAt(text, i)) i += Utf8At(text, i).length;
-    return i;
-}
-
-// The end of the word that starts there: the next blank or the text's end.
-// Taken a byte at a time: no byte inside a character starts a blank, so the
-// blanks are found where a walk by characters finds them.
-inline std::size_t TokenEnd(std::string_view text, std::size_t i) {
-    while (i < text.size() && !IsBlankAt(text, i)) ++i;
-    return i;
-}
-
 // The connector sign that starts the text there, if any.
 std::string_view ConnectorSignAt(std::string_view text, std::size_t offset);
-
-std::string_view TrimBlanks(std::string_view text);
 
 // The phrase without blanks around it and without the question marks a
 // question ends with ("3평은 몇 제곱미터?"), nor a connector sign before

@@ -13,6 +13,8 @@
 #include "core/phrase/names.h"
 #include "core/phrase/number.h"
 #include "core/phrase/split.h"
+#include "core/text/ascii.h"
+#include "core/text/blanks.h"
 #include "core/text/utf8.h"
 #include "tables/phrase_words.h"
 

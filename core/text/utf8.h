@@ -27,16 +27,4 @@ inline Utf8Character Utf8At(std::string_view text, std::size_t offset) {
 // character decodes to a surrogate.
 inline bool IsStrayByte(const Utf8Character& c) { return c.code >= 0xDC00 && c.code <= 0xDCFF; }
 
-inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The letter in lower case where it is an ASCII capital; any other byte as it is.
-inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Blanks a user may type between words: space, tab, no-break space, the
-// thin and narrow no-break spaces and the ideographic (full-width) space.
-inline bool IsBlank(char32_t code) {
-    return code == U' ' || code == U'\t' || code == 0xA0 || code == 0x2009 || code == 0x202F ||
-           code == 0x3000;
-}
-
 }  // namespace mevrano
