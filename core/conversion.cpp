@@ -61,28 +61,13 @@ std::string ConvertText(const Category& category, int from, int to, std::string_
     return FormatResult(Convert(category, from, to, ParseNumber(input, marks)), marks);
 }
 
-ShownConversion ShowConversion(const Category& category, int from, int to,
-                               const std::optional<Extended>& number, std::string_view input,
-                               NumberMarks marks) {
-    ShownConversion shown;
-    if (!number) {
-        shown.error = ConversionError(input).DisplayText();
-        return shown;
-    }
-    try {
-        shown.value = Convert(category, from, to, *number);
-        shown.result = FormatResult(shown.value, marks);
-    } catch (const MevranoError& e) {
-        shown.result.clear();
-        shown.error = e.DisplayText();
-    }
-    return shown;
-}
-
 ShownConversion ShowConversion(const Category& category, int from, int to, std::string_view input,
                                NumberMarks marks) {
-    if (input.empty()) return {};
-    return ShowConversion(category, from, to, TryParseNumber(input, marks), input, marks);
+    ShownConversion shown;
+    if (input.empty()) return shown;
+    if (const auto value = TryConvert(category, from, to, TryParseNumber(input, marks), input, shown.error))
+        shown.result = FormatResult(*value, marks);
+    return shown;
 }
 
 }  // namespace mevrano

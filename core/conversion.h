@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/catalogue.h"
+#include "core/errors.h"
 #include "core/number/extended.h"
 #include "core/number_marks.h"
 
@@ -39,7 +40,6 @@ std::string ConvertText(const Category& category, int from, int to, std::string_
 struct ShownConversion {
     std::string result;  // empty when it failed, or when the input was empty
     std::string error;   // the error's display text when it failed, else empty
-    Extended value{};    // the converted value, when it did not fail
     bool Failed() const { return !error.empty(); }
 };
 
@@ -49,10 +49,23 @@ struct ShownConversion {
 ShownConversion ShowConversion(const Category& category, int from, int to, std::string_view input,
                                NumberMarks marks = {});
 
-// The same for a value already read from `input` (no value: not a number),
-// for callers converting one value into several units.
-ShownConversion ShowConversion(const Category& category, int from, int to,
-                               const std::optional<Extended>& number, std::string_view input,
-                               NumberMarks marks = {});
+// Its first steps for a value already read from `input` (no value: not a
+// number), for callers converting one value into several units: the value
+// converted, or none with the error box's text in `error`.
+// Inline: the reader calls it for each answer, on its fastest path.
+[[gnu::always_inline]] inline std::optional<Extended> TryConvert(const Category& category, int from, int to,
+                                                                 const std::optional<Extended>& number,
+                                                                 std::string_view input, std::string& error) {
+    if (!number) {
+        error = ConversionError(input).DisplayText();
+        return std::nullopt;
+    }
+    try {
+        return Convert(category, from, to, *number);
+    } catch (const MevranoError& e) {
+        error = e.DisplayText();
+        return std::nullopt;
+    }
+}
 
 }  // namespace mevrano

@@ -126,24 +126,29 @@ std::array<int, kCategoryCount + 1> RanksByCode() {
 
 bool FoldedName::Append(std::string_view text) {
     if (tooLong_) return false;
+    // Written straight into the room left, committed once at the end.
+    char* const exact = exact_.spare();
+    char* const lowered = lowered_.spare();
+    const std::size_t room = exact_.spareSize();
+    std::size_t size = 0;
     char scratch = 0;
     for (std::size_t i = 0; i < text.size();) {
         const Utf8Character c = Utf8At(text, i);
         const std::string_view plain = PlainSign(c.code, text.substr(i, c.length), scratch);
         i += c.length;
-        char* const exact = exact_.Extend(plain.size());
-        if (exact == nullptr) {
+        if (plain.size() > room - size) {
             tooLong_ = true;
             exact_.Clear();
             lowered_.Clear();
             return false;
         }
-        char* const lowered = lowered_.Extend(plain.size());
-        for (std::size_t k = 0; k < plain.size(); ++k) {
-            exact[k] = plain[k];
-            lowered[k] = LowerAscii(plain[k]);
+        for (const char byte : plain) {
+            exact[size] = byte;
+            lowered[size++] = LowerAscii(byte);
         }
     }
+    exact_.Commit(size);
+    lowered_.Commit(size);
     return true;
 }
 

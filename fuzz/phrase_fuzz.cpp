@@ -332,7 +332,7 @@ void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano:
     if (!valueSeen && text.find(a.value) == std::string_view::npos && !Understood(a, text, marks))
         Fail("value is neither typed nor a sum, quotient, shift or word of what was typed", text);
     if (a.result.empty() == a.error.empty()) Fail("neither or both of result and error", text);
-    std::string result, error, remainder, oneUnitResult;
+    std::string result, error, remainder;
     try {
         if (a.secondTo < 0) {
             result = mevrano::ConvertText(*a.category, a.from, a.to, mevrano::PhraseInputText(a, marks), marks);
@@ -342,14 +342,14 @@ void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano:
             const long double total = mevrano::Convert(*a.category, a.from, a.to,
                                                        mevrano::ParseNumber(mevrano::PhraseInputText(a, marks), marks));
             const long double whole = std::trunc(total);
-            oneUnitResult = mevrano::FormatResult(total, marks);
+            if (total != a.total) Fail("total of a result in two units", text);
             result = mevrano::FormatResult(whole, marks);
             remainder = mevrano::FormatResult(mevrano::Convert(*a.category, a.to, a.secondTo, total - whole), marks);
         }
     } catch (const mevrano::MevranoError& e) {
         error = e.DisplayText();
     }
-    if (result != a.result || error != a.error || remainder != a.remainder || oneUnitResult != a.oneUnitResult)
+    if (result != a.result || error != a.error || remainder != a.remainder)
         Fail("answer differs from the window's conversion", text);
 }
 

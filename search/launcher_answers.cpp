@@ -8,6 +8,7 @@
 
 #include "core/catalogue.h"
 #include "core/conversion.h"
+#include "core/number_text.h"
 
 namespace mevrano {
 namespace {
@@ -73,8 +74,10 @@ LauncherAnswer PresentAnswer(const PhraseAnswer& answer, NumberMarks marks) {
     const std::string input = PhraseInputText(answer, marks);
     // An entry's id names one target: a result in two units is shown in
     // the first, as the window opens on it.
-    const std::string& result = answer.secondTo >= 0 ? answer.oneUnitResult : answer.result;
-    return Present(*answer.category, answer.from, answer.to, input, answer.value, result, answer.error);
+    if (answer.secondTo >= 0 && answer.error.empty())
+        return Present(*answer.category, answer.from, answer.to, input, answer.value,
+                       FormatResult(answer.total, marks), answer.error);
+    return Present(*answer.category, answer.from, answer.to, input, answer.value, answer.result, answer.error);
 }
 
 std::string AnswerId(const AnswerKey& key) {

@@ -83,18 +83,17 @@ public:
         answer.to = to;
         answer.secondTo = secondTo;
         answer.value.append(value_);
-        ShownConversion shown = ShowConversion(category, from, to, number_, input_, marks_);
-        if (secondTo < 0 || shown.Failed()) {
-            answer.result = std::move(shown.result);
-            answer.error = std::move(shown.error);
+        const std::optional<Extended> value = TryConvert(category, from, to, number_, input_, answer.error);
+        if (!value) return;
+        if (secondTo < 0) {
+            answer.result = FormatResult(*value, marks_);
             return;
         }
-        const Extended whole = Trunc(shown.value);
-        ShownConversion rest = ShowConversion(category, to, secondTo, shown.value - whole, input_, marks_);
+        answer.total = *value;
+        const Extended whole = Trunc(*value);
         answer.result = FormatResult(whole, marks_);
-        answer.remainder = std::move(rest.result);
-        answer.error = std::move(rest.error);
-        answer.oneUnitResult = std::move(shown.result);
+        if (const auto rest = TryConvert(category, to, secondTo, *value - whole, input_, answer.error))
+            answer.remainder = FormatResult(*rest, marks_);
     }
 
     std::vector<PhraseAnswer> Take() { return std::move(answers_); }

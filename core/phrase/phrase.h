@@ -13,6 +13,7 @@
 
 #include "core/catalogue.h"
 #include "core/errors.h"
+#include "core/number/extended.h"
 #include "core/number_marks.h"
 #include "core/phrase/limits.h"
 
@@ -27,12 +28,12 @@ struct PhraseAnswer {
     std::string result;  // the output box's text; empty when the value failed
     std::string error;   // the error box's text when it failed, else empty
     // A result in two units ("1.78 m to ft in"): `result` is the whole count
-    // of `to` and `remainder` the rest in `secondTo`, and `oneUnitResult`
-    // the whole result in `to` alone, as the window shows it; -1 and empty
-    // otherwise.
+    // of `to` and `remainder` the rest in `secondTo`; -1 and empty
+    // otherwise. `total` is the value in `to` alone, unrounded, for a client
+    // that shows it in one unit.
     int secondTo = -1;
     std::string remainder;
-    std::string oneUnitResult;
+    Extended total{};
 };
 
 // A phrase that could not be read; the message says which word was not

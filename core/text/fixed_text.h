@@ -17,24 +17,23 @@ public:
 
     void Clear() { size_ = 0, full_ = false; }
 
-    // Room for `count` more bytes at the end, to be written by the caller;
-    // null, adding nothing and marking the text full, where they would not fit.
-    char* Extend(std::size_t count) {
-        if (count > kCapacity - size_) {
-            full_ = true;
-            return nullptr;
-        }
-        char* room = data_.data() + size_;
-        size_ += count;
-        return room;
-    }
+    // The room left at the end, for a writer that fills some of it and
+    // then commits what it wrote.
+    char* spare() { return data_.data() + size_; }
+    std::size_t spareSize() const { return kCapacity - size_; }
+    void Commit(std::size_t count) { size_ += count; }
+    void MarkFull() { full_ = true; }
 
     // The whole text, or nothing where it would not fit (see full()).
     void Append(std::string_view text) {
-        if (char* room = Extend(text.size())) text.copy(room, text.size());
+        if (text.size() > spareSize()) return MarkFull();
+        text.copy(spare(), text.size());
+        Commit(text.size());
     }
     void Append(char c) {
-        if (char* room = Extend(1)) *room = c;
+        if (spareSize() == 0) return MarkFull();
+        *spare() = c;
+        Commit(1);
     }
 
     // The last `count` bytes go (no more than there are).

@@ -16,7 +16,7 @@ namespace {
 
 TEST(LauncherAnswers, PresentsResultUnitValueAndCategory) {
     const Category& length = CategoryByCode(1);
-    const LauncherAnswer entry = PresentAnswer({&length, 6, 3, "1", "2.54", "", -1, "", ""}, {});
+    const LauncherAnswer entry = PresentAnswer({&length, 6, 3, "1", "2.54", "", -1, "", {}}, {});
     EXPECT_EQ(entry.id, "1:6:3:1");
     EXPECT_EQ(entry.title, "2.54 cm");
     EXPECT_EQ(entry.description, "1 inch = 2.54 cm · 길이");
@@ -25,7 +25,7 @@ TEST(LauncherAnswers, PresentsResultUnitValueAndCategory) {
 
 TEST(LauncherAnswers, IdsCarryTheValueAsTheInputBoxTakesIt) {
     const Category& area = CategoryByCode(2);
-    const LauncherAnswer entry = PresentAnswer({&area, 20, 6, "1,000", "3305.785", "", -1, "", ""}, {});
+    const LauncherAnswer entry = PresentAnswer({&area, 20, 6, "1,000", "3305.785", "", -1, "", {}}, {});
     EXPECT_EQ(entry.id, "2:20:6:1000");
     EXPECT_EQ(entry.description, "1,000 평 = 3305.785 m² · 면적");
 }
@@ -33,7 +33,7 @@ TEST(LauncherAnswers, IdsCarryTheValueAsTheInputBoxTakesIt) {
 TEST(LauncherAnswers, FailedValueShowsTheErrorAndCopiesNothing) {
     const Category& area = CategoryByCode(2);
     const LauncherAnswer entry =
-        PresentAnswer({&area, 20, 6, "1E4930", "", "Floating point overflow.", -1, "", ""}, {});
+        PresentAnswer({&area, 20, 6, "1E4930", "", "Floating point overflow.", -1, "", {}}, {});
     EXPECT_EQ(entry.title, "Floating point overflow.");
     EXPECT_EQ(entry.description, "1E4930 평 → m² · 면적");
     EXPECT_EQ(entry.result, "");
