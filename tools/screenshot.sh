@@ -3,26 +3,39 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the real window, taken in a private virtual X display.
 #
-#   tools/screenshot.sh [-b BUILD_DIR] [-o OUT_DIR] [NAME=KEYS ...]
+#   tools/screenshot.sh [-b BUILD_DIR] [-o OUT_DIR] [-s SCALE] [NAME=KEYS ...]
 #
 # Writes OUT_DIR/startup.png (the window as it first shows) and
 # OUT_DIR/converted.png (100 converted from "inch" to "cm" with the keyboard).
 # Each NAME=KEYS argument then sends KEYS, xdotool key names separated by
-# blanks ("alt+h Up Return"), to the program and writes OUT_DIR/NAME.png of
-# the whole screen, so dialogs show beside the window; add "Escape" to close
-# a dialog before the next shot ("Return" for the about box, which Esc does
-# not close). Defaults: BUILD_DIR=build, OUT_DIR=shots.
+# blanks, to the program and writes OUT_DIR/NAME.png of the whole screen, so
+# dialogs show beside the window:
+#
+#   tools/screenshot.sh 'about=alt+h Up Return' 'help=Return F1'
+#
+# takes the about box, then closes it (Return) and takes the help window. A
+# dialog a shot leaves open stays open for the next shot; at the end the
+# script closes whatever is still open (Escape, or Return for the about box)
+# before it ends the program with Alt+X. -s draws at a scale (1.25, 2), in a
+# screen as much larger. Defaults: BUILD_DIR=build, OUT_DIR=shots, SCALE=1.
 # Needs xvfb, x11-utils, xdotool and netpbm (tools/setup.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build out=shots
-while getopts "b:o:" opt; do
+build=build out=shots scale=1
+usage() { sed -n '4,21p' "$0" >&2; exit 2; }
+while getopts "b:o:s:" opt; do
   case $opt in
     b) build=$OPTARG ;;
     o) out=$OPTARG ;;
-    *) sed -n '2,14p' "$0" >&2; exit 2 ;;
+    s) scale=$OPTARG ;;
+    *) usage ;;
   esac
 done
+[[ $scale =~ ^[0-9]+(\.[0-9]+)?$ ]] && awk -v s="$scale" 'BEGIN { exit !(s >= 0.5 && s <= 4) }' || {
+  echo "screenshot: -s takes a scale from 0.5 to 4, such as 1.25 or 2" >&2
+  exit 2
+}
+export QT_SCALE_FACTOR=$scale
 shift $((OPTIND - 1))
 program=$build/ui/mevrano
 [[ -x $program ]] || { echo "screenshot: $program not built" >&2; exit 1; }
@@ -33,7 +46,7 @@ mkdir -p "$out"
 
 source tools/xvfb_window.sh
 trap xvfb_stop EXIT
-xvfb_start
+xvfb_start "$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 800 * s + 0.5, 600 * s + 0.5 }')"
 tmp=$xvfb_tmp
 xvfb_run_program "$program"
 xvfb_wait_for_window
@@ -74,10 +87,32 @@ for shot in "$@"; do
   shoot_screen "$name"
 done
 
-# End the program through its exit button (Alt+X) and expect a clean exit;
-# Escape first closes any dialog the extra shots left open.
-xdotool key Escape Escape
-sleep 0.3
+# Closes what the shots left open, the modal one first: Escape closes a
+# dialog or the help window, Return presses the about box's OK button, which
+# Escape does not. Windows a modal one blocks close in a later round.
+other_windows() {
+  xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$((window))" || true
+}
+close_other_windows() {
+  local round id key
+  for round in 1 2 3 4; do
+    [[ -n $(other_windows) ]] || return 0
+    for key in Escape Return; do
+      for id in $(other_windows); do
+        xdotool windowfocus --sync "$id" key "$key" 2>/dev/null || true
+        sleep 0.3
+      done
+    done
+  done
+  [[ -z $(other_windows) ]]
+}
+if ! close_other_windows; then
+  echo "screenshot: a window the key sequences opened stays open after Escape and Return;" \
+    "end its sequence with the keys that close it" >&2
+  exit 1
+fi
+
+# End the program through its exit button (Alt+X) and expect a clean exit.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key alt+x
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done

@@ -3,7 +3,8 @@
 # Sourced by tools/screenshot.sh and tests/ui/test_window_smoke.sh: the real
 # program in a private virtual X display with no window manager.
 #
-#   xvfb_start               starts Xvfb, exports DISPLAY; sets xvfb_tmp
+#   xvfb_start [SIZE]        starts Xvfb with a screen of SIZE (800x600),
+#                            exports DISPLAY; sets xvfb_tmp
 #   xvfb_run_program PROGRAM [ARGUMENT...]
 #                            starts it in the background; sets app_pid
 #   xvfb_wait_for_window     waits for the main window to map, gives it the
@@ -26,7 +27,7 @@ xvfb_start() {
   # a program started during the reset cannot connect; the tests start one
   # program after another on the same display.
   mkfifo "$xvfb_tmp/displayfd"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp -noreset \
     3>"$xvfb_tmp/displayfd" >"$xvfb_tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display

@@ -36,7 +36,7 @@ using namespace form_widgets;
 
 constexpr int kClientWidth = 592;
 constexpr int kClientHeight = 392;
-constexpr int kItemHeight = 13;
+constexpr int kItemHeight = 13;  // the least; taller where the font needs it
 
 const char* const kCaption = "Mevrano  - 시험용 판(1998년 3월 15일)  for Win95 & NT";
 const char* const kEnergyTitleSuffix = " 변환";
@@ -82,6 +82,13 @@ QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+QStringList EveryUnitName() {
+    QStringList names;
+    for (int code = 1; code <= kCategoryCount; ++code)
+        for (const UnitRow& unit : CategoryByCode(code).units) names << Text(unit.name);
+    return names;
+}
+
 }  // namespace
 
 template <class Handler>
@@ -123,6 +130,7 @@ void TForm1::BuildControls() {
     Panel1 = Panel(client, "Panel1", {232, 120, 345, 257});
     ListBox1 = UnitListBox(Panel1, "ListBox1", {8, 8, 161, 241});
     ListBox2 = UnitListBox(Panel1, "ListBox2", {176, 8, 161, 241});
+    rowHeight_ = RowHeightFor(ListBox1->font(), EveryUnitName(), kItemHeight);
 
     Panel2 = Panel(client, "Panel2", {232, 64, 345, 49});
     Label1 = PlainLabel(Panel2, "Label1", QStringLiteral("변환전의 값"), {8, 8, 69, 13});
@@ -186,6 +194,7 @@ void TForm1::BuildMenu() {
     N2 = command(N1, "N2", QStringLiteral("계산기"));
     H1 = menu("H1", QStringLiteral("도움말(&H)"));
     N3 = command(H1, "N3", QStringLiteral("도움말 내용"));
+    N3->setShortcut(QKeySequence::HelpContents);  // F1, the key users press first
     N4 = H1->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));
     N5 = command(H1, "N5", QStringLiteral("이 프로그램은..."));
@@ -375,7 +384,7 @@ void TForm1::ListBoxInit(std::span<const UnitRow> units, int highestIndex,
         const QString name = Text(units[static_cast<std::size_t>(i)].name);
         for (UnitList* list : {ListBox1, ListBox2}) {
             auto* item = new QListWidgetItem(name, list);
-            item->setSizeHint(QSize(0, kItemHeight));
+            item->setSizeHint(QSize(0, rowHeight_));
         }
     }
     ListBox1->setCurrentRow(0);

@@ -176,6 +176,7 @@ private:
     NumberMarks Marks() const;
 
     FormServices services_;
+    int rowHeight_ = 0;  // one for every category, so rows never jump
     bool activated_ = false;
     bool centred_ = false;  // centred when first shown only
     QString startPhrase_;

@@ -3,6 +3,7 @@
 
 #include "ui/window_controls.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace mevrano {
 
@@ -115,6 +118,20 @@ void UnitList::RowChosen() {
         chosenDuringEvent_ = true;
     else
         emit userSelected();
+}
+
+int RowHeightFor(const QFont& font, const QStringList& texts, int minimum) {
+    qreal tallest = minimum;
+    for (const QString& text : texts) {
+        // Laid out as the list's painter lays it out: a line's height spans
+        // the highest ascent and the deepest descent of all its fonts.
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        tallest = std::max(tallest, line.height());
+    }
+    return qCeil(tallest);
 }
 
 OutputBox::OutputBox(QWidget* parent) : QLineEdit(parent) {

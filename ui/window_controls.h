@@ -4,8 +4,10 @@
 // Two controls of the main window whose behaviour Qt's stock widgets lack.
 #pragma once
 
+#include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringList>
 
 namespace mevrano {
 
@@ -43,6 +45,11 @@ private:
     bool handlingEvent_ = false;
     bool chosenDuringEvent_ = false;
 };
+
+// The height a list row needs so that each of the texts shows whole in the
+// font: the tallest line any of them lays out into, ascent plus descent,
+// with every font a glyph falls back to counted; never below minimum.
+int RowHeightFor(const QFont& font, const QStringList& texts, int minimum);
 
 // The output box. A left press starts a drag that nothing accepts, and the
 // press never reaches the box: a click neither focuses it, nor places the
