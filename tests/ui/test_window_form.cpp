@@ -56,6 +56,7 @@ private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Mevrano")); }
 
     void init() {
+        fakes_.launcher.starts = fakes_.help.requests = 0;  // each test counts its own
         boxes_ = std::make_unique<MessageBoxWatcher>();
         form_ = std::make_unique<TForm1>(fakes_.Services());
         form_->show();
@@ -150,7 +151,24 @@ private slots:
         QCOMPARE(P().H1->actions(), (QList<QAction*>{P().N3, P().N4, P().N5}));
         QVERIFY(P().N4->isSeparator());
         QCOMPARE(P().N5->text(), QStringLiteral("이 프로그램은..."));
-        for (QAction* item : {P().X1, P().N2, P().N3, P().N5}) QVERIFY(item->shortcut().isEmpty());
+        QCOMPARE(P().N3->shortcut(), QKeySequence(Qt::Key_F1));
+        for (QAction* item : {P().X1, P().N2, P().N5}) QVERIFY(item->shortcut().isEmpty());
+    }
+
+    // F1 asks for the help's contents wherever the focus is in the window.
+    void f1OpensTheHelp_data() {
+        QTest::addColumn<QString>("focus");
+        for (const char* focus : {"Edit1", "Edit2", "ListBox1", "ListBox2", "BtnExit", "BtnLength"})
+            QTest::newRow(focus) << QString::fromLatin1(focus);
+    }
+    void f1OpensTheHelp() {
+        QFETCH(QString, focus);
+        auto* widget = F().findChild<QWidget*>(focus);
+        QVERIFY(widget);
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget, Qt::Key_F1);
+        QCOMPARE(fakes_.help.requests, 1);  // refused, so no topic jump follows
+        QVERIFY(boxes_->seen.isEmpty());
     }
 
     void enterConvertsAndSelectsTheInput() {
