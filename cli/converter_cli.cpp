@@ -233,6 +233,15 @@ bool StartsLikeANumber(std::string_view word) {
     return (!word.empty() && word[0] >= '0' && word[0] <= '9') || ReadsAsNegativeNumber(word);
 }
 
+// "99 inch cm 1": a call whose units and values read well, but for its category.
+bool ReadsAsCallButForCategory(std::span<const std::string_view> arguments) {
+    for (int code = 1; arguments.size() >= 4 && code <= kCategoryCount; ++code) {
+        const Category& category = CategoryByCode(code);
+        if (FindUnitIndex(category, arguments[1]) && FindUnitIndex(category, arguments[2])) return true;
+    }
+    return false;
+}
+
 // Words that are neither a call nor a phrase: the message of the reading
 // they look more like first, and the other's where it may help.
 int AnswerBareWords(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
@@ -243,7 +252,8 @@ int AnswerBareWords(std::span<const std::string_view> arguments, std::ostream& o
         const std::string phraseLine = EscapedForTerminal(phraseError.Message());
         const std::string callLine = CallError(arguments).Diagnostic();
         out.flush();
-        const bool phraseFirst = StartsLikeANumber(arguments[0]) && !NamesACategory(arguments[0]);
+        const bool phraseFirst = StartsLikeANumber(arguments[0]) && !NamesACategory(arguments[0]) &&
+                                 !ReadsAsCallButForCategory(arguments);
         if (phraseFirst) {
             err << kProgram << ": " << phraseLine << '\n';
             if (arguments.size() >= 3) err << kProgram << ": read as a call: " << callLine << '\n';

@@ -303,6 +303,17 @@ TEST(ConverterProcess, MessagesOfBadCalls) {
          "mevrano-convert: no unit named 'floops'; did you mean \"feet\"?\n"
          "mevrano-convert: read as a call: unknown category '100' (a code 1 to 39 or a caption; see --list)\n" +
              tryHelp},
+        {"a call but for its category: the category first", {"99", "inch", "cm", "1"}, "",
+         "mevrano-convert: unknown category '99' (a code 1 to 39 or a caption; see --list)\n"
+         "mevrano-convert: read as a phrase: no unit named 'cm 1'; did you mean \"cm\"?\n" +
+             tryHelp},
+        {"a call but for its code, with two values", {"0", "섭씨[C]", "화씨[F]", "1", "2"}, "",
+         "mevrano-convert: unknown category '0' (a code 1 to 39 or a caption; see --list)\n"
+         "mevrano-convert: read as a phrase: no unit named '화씨[F] 1 2'; did you mean \"화씨[F]\"?\n" + tryHelp},
+        {"units of no one category: the phrase first", {"99", "inch", "kg", "1"}, "",
+         "mevrano-convert: no unit named 'kg 1'; did you mean \"kg.f\"?\n"
+         "mevrano-convert: read as a call: unknown category '99' (a code 1 to 39 or a caption; see --list)\n" +
+             tryHelp},
         {"a negative number first: the phrase's message too", {"-40", "floops"}, "",
          "mevrano-convert: no unit named 'floops'; did you mean \"feet\"?\n" + tryHelp},
         {"a bad batch line is reported, not a bad call", {"--batch"}, "1\tinch\tlb\t1\n",
