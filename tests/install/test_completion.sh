@@ -56,6 +56,20 @@ complete_words 'UK\ mile' "$p" "'길이'" "'UK m"
 complete_words 'gal\(UK\)|gal\(US\)' "$p" 체적 'gal\('
 complete_words '3' "$p" 온도 '섭씨\[C\]' 3
 complete_words '2|20|21|22|23|24|25|26' "$p" 길이 2
+# Listed at the second Tab (COMP_TYPE '?') as the names read; inserted
+# quoted whenever readline inserts what it is given.
+COMP_TYPE=63 complete_words '섭씨[C]|화씨[F]|절대[K]|랭킨[R]' "$p" 온도 ''
+COMP_TYPE=63 complete_words 'US mile|UK mile' "$p" 길이 U
+COMP_TYPE=63 complete_words 'gal(UK)|gal(US)' "$p" 체적 'gal\('
+COMP_TYPE=63 complete_words '온도' "$p" 온
+COMP_TYPE=9 complete_words 'US\ mile|UK\ mile' "$p" 길이 U
+COMP_TYPE=37 complete_words 'US\ mile|UK\ mile' "$p" 길이 U
+COMP_TYPE=63 complete_words 'UK\ mile' "$p" 길이 'UK\ '
+# show-all-if-ambiguous lists and inserts the shared start: as read where
+# that start needs no quoting, quoted where it does.
+COMP_TYPE=33 complete_words 'US mile|UK mile' "$p" 길이 U
+COMP_TYPE=33 complete_words 'gal\(UK\)|gal\(US\)' "$p" 체적 gal
+COMP_TYPE=64 complete_words '섭씨[C]|화씨[F]|절대[K]|랭킨[R]' "$p" 온도 ''
 complete_words '' "$p" 길이 xyz
 complete_words '' "$p" 길이 inch cm ''
 complete_words '' "$p" 없는것 ''
