@@ -125,7 +125,11 @@ desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
 [[ -z $report ]] || fail "desktop-file-validate has remarks: $report"
-report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli: $report"
+report=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli: $report"
+# Every remark but one: the application ID has capitals, as reverse-DNS IDs
+# of desktop programs commonly do, and it names every installed file.
+remarks=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v ': cid-contains-uppercase-letter ') || true
+[[ -z $remarks ]] || fail "appstreamcli has remarks: $remarks"
 
 # One application ID, and the metainfo's newest release is this version.
 entry() { sed -n "s/^$1=//p" "$desktop"; }
