@@ -51,7 +51,8 @@ constexpr std::string_view kUsage =
     "\n"
     "Some results differ from today's definitions on purpose: the factors are a\n"
     "fixed 1998 set, kept to the last digit (0 °C is 273 K, 1 해리 1851.999 m).\n"
-    "See NOTES in man mevrano-convert for the table.\n";
+    "Every unit that differs, with both figures: deliberate-values.md in\n"
+    "@DOCDIR@ (an excerpt in NOTES of man mevrano-convert).\n";
 
 constexpr std::string_view kDocumentationDirMark = "@DOCDIR@";
 
@@ -59,7 +60,9 @@ constexpr std::string_view kDocumentationDirMark = "@DOCDIR@";
 
 std::string HelpText(std::string_view documentationDir) {
     std::string text(kUsage);
-    text.replace(text.find(kDocumentationDirMark), kDocumentationDirMark.size(), documentationDir);
+    for (auto at = text.find(kDocumentationDirMark); at != std::string::npos;
+         at = text.find(kDocumentationDirMark, at + documentationDir.size()))
+        text.replace(at, kDocumentationDirMark.size(), documentationDir);
     return text;
 }
 

@@ -166,6 +166,8 @@ TEST(ConverterProcess, ListsAndHelps) {
         {"help names batch", {"--help"}, "", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE", 0, "", true},
         {"help names every exit status", {"--help"}, "", "3 reading the input or writing the output failed",
          0, "", true},
+        {"help points to the deliberate values", {"--help"}, "",
+         "deliberate-values.md in\n/", 0, "", true},
         {"version", {"--version"}, "", std::string("mevrano-convert ") + mevrano::kProgramVersion + "\n" + mevrano::kVersionNotice, 0},
     };
     for (const Case& c : cases) Check(c);

@@ -32,7 +32,7 @@ expected=(
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/man/man1/mevrano.1 share/man/man1/mevrano-convert.1 share/man/man1/mevrano-search.1
   share/bash-completion/completions/mevrano-convert
-  share/doc/mevrano/cli.md share/doc/mevrano/unit-names.txt
+  share/doc/mevrano/cli.md share/doc/mevrano/unit-names.txt share/doc/mevrano/deliberate-values.md
   "share/dbus-1/services/$search_name.service"
   "share/gnome-shell/search-providers/$app_id.search-provider.ini"
   "share/krunner/dbusplugins/$search_name.desktop"
