@@ -90,8 +90,9 @@ private slots:
     void initTestCase() {
         shown_ = std::make_unique<ShownForm>();
         QVERIFY(QTest::qWaitForWindowExposed(&shown_->form));
-        qInfo("scale %g, list font %s", shown_->form.devicePixelRatioF(),
-              qPrintable(QFontInfo(FormProbe(shown_->form).ListBox1->font()).family()));
+        const UnitList* list = FormProbe(shown_->form).ListBox1;
+        qInfo("scale %g, list font %s, rows %d pixels", shown_->form.devicePixelRatioF(),
+              qPrintable(QFontInfo(list->font()).family()), list->visualItemRect(list->item(0)).height());
     }
 
     void cleanupTestCase() { shown_.reset(); }
