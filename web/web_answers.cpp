@@ -3,12 +3,16 @@
 
 #include "web/web_answers.h"
 
+#include <array>
 #include <exception>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "core/catalogue.h"
 #include "core/conversion.h"
 #include "core/errors.h"
+#include "core/number_text.h"
 #include "core/phrase/phrase.h"
 #include "web/window_texts.h"
 
@@ -61,6 +65,32 @@ std::string CategoryJson(const Category& category) {
 
 std::string ErrorJson(std::string_view message) { return JsonObject().Text("error", message).Close(); }
 
+// What is wrong with a category code and unit indices the page sent, if
+// anything.
+std::optional<std::string_view> BadRequest(int code, std::initializer_list<int> units) {
+    if (code < 1 || code > kCategoryCount) return "No such category";
+    const int highest = CategoryByCode(code).HighestIndex();
+    for (const int unit : units)
+        if (unit < 0 || unit > highest) return "No such unit";
+    return std::nullopt;
+}
+
+// The temperature formulas as the converter computes them, through Celsius
+// or Fahrenheit with its offsets of 273 and 460; [from][to], letters as the
+// unit names end.
+constexpr std::array<std::array<std::string_view, 4>, 4> kTemperatureFormulas{{
+    {"C = C", "F = C × 9/5 + 32", "K = C + 273", "R = C × 9/5 + 32 + 460"},
+    {"C = (F − 32) × 5/9", "F = F", "K = (F − 32) × 5/9 + 273", "R = F + 460"},
+    {"C = K − 273", "F = (K − 273) × 9/5 + 32", "K = K", "R = (K − 273) × 9/5 + 32 + 460"},
+    {"C = (R − 460 − 32) × 5/9", "F = R − 460", "K = (R − 460 − 32) × 5/9 + 273", "R = R"},
+}};
+
+// "1 FROM = RESULT TO".
+std::string OneIn(const Category& category, int from, int to, NumberMarks marks) {
+    return "1 " + std::string(category.units[from].name) + " = " +
+           ConvertText(category, from, to, "1", marks) + " " + std::string(category.units[to].name);
+}
+
 std::string AnswerJson(const PhraseAnswer& answer, NumberMarks marks) {
     return JsonObject()
         .Number("code", answer.category->code)
@@ -109,15 +139,57 @@ std::string CatalogueJson() {
 std::string ConvertJson(int code, int from, int to, std::string_view input,
                         NumberMarks marks) noexcept {
     try {
-        if (code < 1 || code > kCategoryCount) return ErrorJson("No such category");
+        if (const auto bad = BadRequest(code, {from, to})) return ErrorJson(*bad);
         const Category& category = CategoryByCode(code);
-        if (from < 0 || to < 0 || from > category.HighestIndex() || to > category.HighestIndex())
-            return ErrorJson("No such unit");
         const ShownConversion shown = ShowConversion(category, from, to, input, marks);
         if (shown.Failed()) return ErrorJson(shown.error);
         return JsonObject().Text("result", shown.result).Close();
     } catch (const std::exception& failure) {
         // Out of memory and the like: still an answer the page can show.
+        return ErrorJson(failure.what());
+    }
+}
+
+std::string UnitsJson(int code, int from, std::string_view input, NumberMarks marks) noexcept {
+    try {
+        if (const auto bad = BadRequest(code, {from})) return ErrorJson(*bad);
+        const Category& category = CategoryByCode(code);
+        std::vector<std::string> rows;
+        // The value is read once; one that is no number fails in every unit
+        // alike, so it has one message.
+        const std::optional<Extended> number = TryParseNumber(input, marks);
+        if (!number && !input.empty()) return ErrorJson(ConversionError(input).DisplayText());
+        for (int to = 0; to <= category.HighestIndex(); ++to) {
+            std::string error;
+            if (input.empty())
+                rows.push_back(JsonObject().Text("result", "").Close());
+            else if (const auto value = TryConvert(category, from, to, number, input, error))
+                rows.push_back(JsonObject().Text("result", FormatResult(*value, marks)).Close());
+            else
+                rows.push_back(ErrorJson(error));
+        }
+        return JsonObject().Raw("rows", JsonArray(rows)).Close();
+    } catch (const std::exception& failure) {
+        return ErrorJson(failure.what());
+    }
+}
+
+std::string HowJson(int code, int from, int to, NumberMarks marks) noexcept {
+    try {
+        if (const auto bad = BadRequest(code, {from, to})) return ErrorJson(*bad);
+        const Category& category = CategoryByCode(code);
+        std::string how;
+        if (category.kind == ConversionKind::Temperature) {
+            how = std::string(kTemperatureFormulas.at(from).at(to));
+            if (from != to) how += " · " + std::string(kTemperatureFormulas.at(to).at(from));
+        } else {
+            how = OneIn(category, from, to, marks);
+            if (from != to) how += " · " + OneIn(category, to, from, marks);
+        }
+        return JsonObject().Text("how", how).Close();
+    } catch (const MevranoError& failure) {
+        return ErrorJson(failure.DisplayText());
+    } catch (const std::exception& failure) {
         return ErrorJson(failure.what());
     }
 }

@@ -22,6 +22,17 @@ std::string CatalogueJson();
 std::string ConvertJson(int code, int from, int to, std::string_view input,
                         NumberMarks marks) noexcept;
 
+// The value in every unit of the category, as the output box would show
+// each: {"rows":[{"result":TEXT} or {"error":TEXT}, ...]} in list order (a
+// row fails alone when its unit overflows), or {"error":TEXT} when the value
+// is no number. An empty input gives empty results. Never throws.
+std::string UnitsJson(int code, int from, std::string_view input, NumberMarks marks) noexcept;
+
+// How a result of `from` in `to` is made: {"how":TEXT} with one of each unit
+// in the other ("1 평 = 3.305785 m² · 1 m² = 0.3025 평"), or for temperatures
+// the formulas both ways. Never throws.
+std::string HowJson(int code, int from, int to, NumberMarks marks) noexcept;
+
 // {"answers":[...]} for a phrase, best first, each with the category code,
 // the unit indices, the value as the input box takes it, the answer line
 // and the category caption; {"answers":[],"error":TEXT} for a text that is

@@ -68,6 +68,68 @@ TEST(ConvertJson, TemperatureByItsFormula) {
     EXPECT_EQ(ConvertJson(15, 0, 1, "100", kPoint), R"({"result":"212"})");
 }
 
+TEST(ConvertJson, TheWholeTextEvenPastANul) {
+    EXPECT_EQ(ConvertJson(1, 0, 0, std::string_view("1\0" "2", 3), kPoint),
+              R"({"error":"'1\u00002' is not a valid floating point value."})");
+}
+
+TEST(UnitsJson, TheValueInEveryUnitOrWhyNot) {
+    // Area: 평 is 20, m² 6 in the list.
+    const std::string json = UnitsJson(2, 20, "3", kPoint);
+    ASSERT_EQ(json.find(R"({"rows":[{"result":"9.917355E28"},)"), 0u) << json;
+    EXPECT_NE(json.find(R"({"result":"9.917355"},)"), std::string::npos) << json;
+    const std::size_t rows = CategoryByCode(2).units.size();
+    std::size_t count = 0;
+    for (std::size_t at = json.find("{\"result\""); at != std::string::npos;
+         at = json.find("{\"result\"", at + 1))
+        ++count;
+    EXPECT_EQ(count, rows);
+    EXPECT_EQ(UnitsJson(2, 20, "abc", kPoint), R"({"error":"'abc' is not a valid floating point value."})");
+    EXPECT_EQ(UnitsJson(1, 0, "1,5", kComma).find(R"({"rows":[{"result":"1,5"},)"), 0u);
+    EXPECT_EQ(UnitsJson(1, 0, "", kPoint).find(R"({"rows":[{"result":""},)"), 0u);
+    EXPECT_EQ(UnitsJson(40, 0, "1", kPoint), R"({"error":"No such category"})");
+    EXPECT_EQ(UnitsJson(1, 99, "1", kPoint), R"({"error":"No such unit"})");
+}
+
+TEST(UnitsJson, ARowThatOverflowsFailsAlone) {
+    // The largest value in the smallest unit of length: the others hold it.
+    const std::string json = UnitsJson(1, 4, "1e4930", kPoint);
+    EXPECT_EQ(json.find(R"({"rows":[)"), 0u) << json;
+    EXPECT_NE(json.find(R"({"error":)"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"({"result":"1E4930"})"), std::string::npos) << json;
+}
+
+TEST(HowJson, OneOfEachUnitInTheOtherOrTheFormula) {
+    struct Case {
+        int code, from, to;
+        NumberMarks marks;
+        std::string_view json;
+    };
+    const Case cases[] = {
+        {2, 20, 6, kPoint, R"({"how":"1 평 = 3.305785 m² · 1 m² = 0.3025 평"})"},
+        {2, 20, 6, kComma, R"({"how":"1 평 = 3,305785 m² · 1 m² = 0,3025 평"})"},
+        {2, 20, 20, kPoint, R"({"how":"1 평 = 1 평"})"},
+        {15, 0, 1, kPoint, R"({"how":"F = C × 9/5 + 32 · C = (F − 32) × 5/9"})"},
+        {15, 2, 3, kPoint, R"({"how":"R = (K − 273) × 9/5 + 32 + 460 · K = (R − 460 − 32) × 5/9 + 273"})"},
+        {15, 1, 1, kPoint, R"({"how":"F = F"})"},
+        {0, 0, 0, kPoint, R"({"error":"No such category"})"},
+        {15, 0, 4, kPoint, R"({"error":"No such unit"})"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HowJson(c.code, c.from, c.to, c.marks), c.json);
+}
+
+// Each formula the line shows gives what the converter computes, for a
+// value whose every step is exact.
+TEST(HowJson, TheTemperatureFormulasAreTheConvertersOwn) {
+    const auto value = [](std::string_view json) { return json.substr(11, json.size() - 13); };
+    // 100 C is 212 F, 373 K and 672 R, and back.
+    const std::string_view degrees[] = {"100", "212", "373", "672"};
+    for (int from = 0; from < 4; ++from)
+        for (int to = 0; to < 4; ++to)
+            EXPECT_EQ(value(ConvertJson(15, from, to, degrees[from], kPoint)), degrees[to])
+                << from << " " << to;
+}
+
 TEST(PhraseJson, AnswersBestFirstWithWhatOpensTheWindowOnThem) {
     const std::string json = PhraseJson("3평 m²", kPoint);
     EXPECT_EQ(json.find(R"({"answers":[{"code":2,)"), 0u) << json;
