@@ -90,16 +90,28 @@ export function recordErrors(page) {
 }
 
 // A new page in the locale (which gives the number marks) and colour
-// scheme given, loaded and ready.
-export async function openPage(browser, url, { locale = 'en-US', scheme = 'light', size = desktop } = {}) {
-  const page = await browser.newPage();
+// scheme given, loaded and ready. Each page is a first visit, in a browser
+// context of its own that closes with it, so that nothing one test leaves
+// in the page's storage reaches the next; `context` opens it in a given one.
+export async function openPage(browser, url,
+  { locale = 'en-US', scheme = 'light', size = desktop, context = null, ready = true } = {}) {
+  const own = context === null;
+  const where = own ? await browser.createBrowserContext() : context;
+  const page = await where.newPage();
+  if (own) {
+    const close = page.close.bind(page);
+    page.close = async () => {
+      await close();
+      await where.close();
+    };
+  }
   const errors = recordErrors(page);
   const session = await page.createCDPSession();
   await session.send('Emulation.setLocaleOverride', { locale });
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
   await page.setViewport(size);
   await page.goto(url, { waitUntil: 'load' });
-  await page.waitForSelector('html[data-ready="true"]');
+  if (ready) await page.waitForSelector('html[data-ready="true"]');
   return { page, errors };
 }
 
@@ -114,6 +126,29 @@ export function referenceAnswer(code, from, to, value, { comma = false } = {}) {
   } catch (failure) {
     if (failure.status === 1) return failure.stdout.replace(/\n$/, '');
     throw failure;
+  }
+}
+
+// The converter's answer for a value that may hold any byte, a NUL too:
+// one line of its batch mode, as the window's output or error box shows it.
+export function referenceBatch(code, from, to, value) {
+  try {
+    return execFileSync(converter, ['--batch'], { input: `${code}\t${from}\t${to}\t${value}\n`,
+      stdio: 'pipe', env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' }).replace(/\n$/, '');
+  } catch (failure) {
+    if (failure.status === 1) return failure.stdout.replace(/\n$/, '');
+    throw failure;
+  }
+}
+
+// The converter's answer lines for a phrase read from its input, where it
+// may hold any byte: its answers, or "error: " and why it is no phrase.
+export function referencePhraseInput(phrase) {
+  try {
+    return execFileSync(converter, ['-q'], { input: `${phrase}\n`, stdio: 'pipe',
+      env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' }).trimEnd().split('\n');
+  } catch (failure) {
+    return failure.stdout.trimEnd().split('\n');
   }
 }
 
