@@ -59,10 +59,18 @@ else
 fi
 echo "web: putting the page, its module, font and icons into build-web/site"
 
+# The catalogue written into the page comes from the same binding, built
+# natively (tools/test-web.sh uses this build's converter too).
+native=${MEVRANO_NATIVE_BUILD:-build}
+[ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" >/dev/null
+nice cmake --build "$native" --target mevrano-web-catalogue -j2 >/dev/null
+
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/index.html web/style.css web/app.js web/manifest.webmanifest "$site/"
+"$native/web/mevrano-web-catalogue" > build-web/catalogue.json
+/usr/bin/python3 tools/web_page.py web/index.html build-web/catalogue.json "$site/index.html"
+cp web/style.css web/app.js web/manifest.webmanifest "$site/"
 cp "$wasm/web/mevrano-web.js" "$wasm/web/mevrano-web.wasm" "$site/"
 cp ui/help/mevrano-help.html "$site/help.html"
 cp desktop/io.github.mevrano.Mevrano.svg "$site/icons/mevrano.svg"

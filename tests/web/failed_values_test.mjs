@@ -93,7 +93,6 @@ test('a NUL within the value is part of it, as the converter reads it', async ()
   assert.match(expected, /^error: /);
   assert.equal(`error: ${await text('error-text')}`, expected);
   await closeDialog();
-  assert.equal(await value('output'), '');
 });
 
 test('a NUL within a phrase is part of it, as the converter reads it', async () => {

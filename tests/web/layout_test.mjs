@@ -51,7 +51,9 @@ for (const [width, size] of [['phone', phone], ['desktop', desktop]]) {
 }
 
 test('the browser finds the page installable', async () => {
-  const { page, errors } = await openPage(shared.browser, shared.server.url);
+  // Not in a private context of its own, where nothing is installable.
+  const context = shared.browser.defaultBrowserContext();
+  const { page, errors } = await openPage(shared.browser, shared.server.url, { context });
   await page.evaluate(() => navigator.serviceWorker.ready);
   const session = await page.createCDPSession();
   assert.deepEqual((await session.send('Page.getAppManifest')).errors, []);
