@@ -168,6 +168,9 @@
     }
     boxes[index].select();
     focusBox();
+    // Enter settles the conversion at once.
+    clearTimeout(settleTimer);
+    settle();
   }
 
   function buildGrid() {
