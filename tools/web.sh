@@ -69,7 +69,8 @@ site=build-web/site
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
 "$native/web/mevrano-web-catalogue" > build-web/catalogue.json
-/usr/bin/python3 tools/web_page.py web/index.html build-web/catalogue.json "$site/index.html"
+/usr/bin/python3 tools/web_page.py web/index.html build-web/catalogue.json \
+  desktop/io.github.mevrano.Mevrano.svg "$site/index.html"
 cp web/style.css web/app.js web/manifest.webmanifest "$site/"
 cp "$wasm/web/mevrano-web.js" "$wasm/web/mevrano-web.wasm" "$site/"
 cp ui/help/mevrano-help.html "$site/help.html"

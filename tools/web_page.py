@@ -6,11 +6,12 @@ lists into the page, from the catalogue the module gives, so that the page
 reads as the window before the module has loaded (and without it): the
 controls come disabled, and the page's script enables them.
 
-Usage: web_page.py TEMPLATE.html CATALOGUE.json OUT.html
+Usage: web_page.py TEMPLATE.html CATALOGUE.json ICON.svg OUT.html
 
 The template holds {{NAME}} for each window text, {{title}} for the first
-category's title, {{grid}} for the category buttons and {{units}} for the
-unit lists' rows."""
+category's title, {{grid}} for the category buttons, {{units}} for the unit
+lists' rows and {{icon}} for the icon as a data: address."""
+import base64
 import html
 import json
 import re
@@ -32,13 +33,15 @@ def unit_options(category):
 
 
 def main():
-    template_path, catalogue_path, out = sys.argv[1:4]
+    template_path, catalogue_path, icon_path, out = sys.argv[1:5]
     with open(catalogue_path, encoding="utf-8") as file:
         catalogue = json.load(file)
     start = next(c for c in catalogue["grid"] if c["code"] == catalogue["start"])
     fields = {name: html.escape(text) for name, text in catalogue["texts"].items()}
     fields.update(title=html.escape(start["title"]), grid=grid_buttons(catalogue),
                   units=unit_options(start))
+    with open(icon_path, "rb") as file:
+        fields["icon"] = "data:image/svg+xml;base64," + base64.b64encode(file.read()).decode("ascii")
     with open(template_path, encoding="utf-8") as file:
         page = file.read()
 
