@@ -7,8 +7,12 @@
 // Sizes: every file the page loads but the font, compressed as a static
 // host would (gzip -9 and Brotli). First render: from the start of the
 // navigation to the page showing the window, on a first visit (a fresh
-// browser context, nothing cached). Conversion: a value typed and Enter,
-// the module's answer written into the page.
+// browser context, nothing cached); then what the page adds to the window,
+// drawn a frame later. As you type: one key's worth of work, a
+// new value in the box and its input event, which converts it, fills the
+// table of every unit and writes how the result is made. Every unit: the
+// table built afresh for another category (28 and 22 units in turn), with
+// the conversion and the lists.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
@@ -52,7 +56,9 @@ async function speed() {
   const server = await serve();
   const browser = await launch();
   const renders = [];
-  const conversions = [];
+  const completes = [];
+  const typing = [];
+  const tables = [];
   try {
     for (let run = 0; run < runs; ++run) {
       const context = await browser.createBrowserContext();
@@ -60,16 +66,25 @@ async function speed() {
       await page.goto(server.url, { waitUntil: 'load' });
       await page.waitForSelector('html[data-ready="true"]');
       renders.push(await page.evaluate(() => performance.getEntriesByName('mevrano-ready')[0].startTime));
-      conversions.push(await page.evaluate(() => {
+      completes.push(await page.evaluate(() => performance.getEntriesByName('mevrano-complete')[0].startTime));
+      typing.push(await page.evaluate(() => {
         const input = document.getElementById('input');
         const count = 2000;
         const start = performance.now();
         for (let i = 0; i < count; ++i) {
           input.value = String(1.5 + i);
-          input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+          input.dispatchEvent(new InputEvent('input', { bubbles: true }));
         }
         return (performance.now() - start) / count;
       }));
+      tables.push(await page.evaluate(() => {
+        const buttons = ['1', '2'].map((code) => document.querySelector(`#grid button[data-code="${code}"]`));
+        const count = 200;
+        const start = performance.now();
+        for (let i = 0; i < count; ++i) buttons[i % 2].click();
+        return (performance.now() - start) / count;
+      }));
+      await page.close();
       await context.close();
     }
   } finally {
@@ -77,7 +92,10 @@ async function speed() {
     await server.stop();
   }
   console.log(`first render: median ${median(renders).toFixed(1)} ms, worst ${Math.max(...renders).toFixed(1)} ms (${runs} first visits)`);
-  console.log(`conversion: median ${(median(conversions) * 1000).toFixed(1)} µs, worst ${(Math.max(...conversions) * 1000).toFixed(1)} µs`);
+  console.log(`every unit, how and the recent ones shown: median ${median(completes).toFixed(1)} ms, worst ${Math.max(...completes).toFixed(1)} ms`);
+  const micro = (values) => `median ${(median(values) * 1000).toFixed(1)} µs, worst ${(Math.max(...values) * 1000).toFixed(1)} µs`;
+  console.log(`as you type (convert, every unit, how): ${micro(typing)}`);
+  console.log(`every unit, the table built for another category: ${micro(tables)}`);
 }
 
 sizes();

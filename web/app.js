@@ -40,6 +40,9 @@
   let shownFor = null; // the conversion the result on show belongs to
   let succeeded = false; // whether the last conversion gave a result
   let settleTimer = 0;
+  // While the page first opens, only the window is drawn; what the page
+  // adds to it follows a frame later, so that it opens as fast as before.
+  let addsLater = false;
 
   // The browser's decimal and grouping marks; the module decides which it
   // takes, as it does with a machine's locale.
@@ -203,6 +206,7 @@
   // The typed value in every unit of the category, each row a button that
   // makes its unit the other box's.
   function showUnits() {
+    if (addsLater) return;
     const from = lists[source].selectedIndex;
     const reply = unitsAnswer(current.code, from, boxes[source].value);
     const target = lists[1 - source].selectedIndex;
@@ -251,6 +255,7 @@
   }
 
   function showHow() {
+    if (addsLater) return;
     const reply = howAnswer(current.code, lists[0].selectedIndex, lists[1].selectedIndex);
     element('how').textContent = reply.how ?? '';
   }
@@ -575,11 +580,18 @@
     buildGrid();
     connect();
     enableControls();
+    addsLater = true;
     firstConversion();
+    addsLater = false;
     clearTimeout(settleTimer); // what the page opened on is in the address already
-    showRecent();
-    document.documentElement.dataset.ready = 'true';
     performance.mark('mevrano-ready');
+    requestAnimationFrame(() => setTimeout(() => {
+      showUnits();
+      showHow();
+      showRecent();
+      document.documentElement.dataset.ready = 'true';
+      performance.mark('mevrano-complete');
+    }));
   }
 
   // Without the module the page can do nothing: it says so in words.

@@ -50,6 +50,26 @@ for (const [width, size] of [['phone', phone], ['desktop', desktop]]) {
   }
 }
 
+// A shared link opened at each width, light and dark: the conversion, how
+// it is made and every unit, all within the screen's width.
+for (const [width, size] of [['phone', phone], ['desktop', desktop]]) {
+  for (const scheme of ['light', 'dark']) {
+    test(`a shared link at ${width} width, ${scheme}`, async () => {
+      const { page, errors } = await openPage(shared.browser, `${shared.server.url}${encodeURI('#면적/평/m²/30')}`,
+        { scheme, size });
+      await page.evaluate(() => document.fonts.ready);
+      assert.equal(await page.$eval('#output', (box) => box.value), '99.17355');
+      assert.ok(await page.$eval('#units', (list) => list.checkVisibility() && list.children.length === 22));
+      assert.ok(await page.$eval('#how', (line) => line.checkVisibility()));
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+        'wider than the screen');
+      await page.screenshot({ path: path.join(artefacts, `web-link-${width}-${scheme}.png`), fullPage: true });
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+}
+
 test('the browser finds the page installable', async () => {
   // Not in a private context of its own, where nothing is installable.
   const context = shared.browser.defaultBrowserContext();
