@@ -62,7 +62,7 @@ echo "web: putting the page, its module, font and icons into build-web/site"
 # The catalogue written into the page comes from the same binding, built
 # natively (tools/test-web.sh uses this build's converter too).
 native=${MEVRANO_NATIVE_BUILD:-build}
-[ -f "$native/CMakeCache.txt" ] || cmake -S . -B "$native" >/dev/null
+cmake -S . -B "$native" >/dev/null
 nice cmake --build "$native" --target mevrano-web-catalogue -j2 >/dev/null
 
 site=build-web/site
