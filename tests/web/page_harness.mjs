@@ -53,10 +53,6 @@ export async function launch() {
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       `--user-data-dir=${profile}`, 'about:blank'],
   });
-  // Its output is read and dropped: a pipe nobody reads fills with its
-  // complaints about the missing system bus, one lot per context, until the
-  // browser blocks writing and the session is lost.
-  for (const stream of [browser.process()?.stdout, browser.process()?.stderr]) stream?.resume();
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
