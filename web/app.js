@@ -40,6 +40,8 @@
   let shownFor = null; // the conversion the result on show belongs to
   let succeeded = false; // whether the last conversion gave a result
   let settleTimer = 0;
+  let typing = false; // whether the change in hand is a key typed into a box
+  let announceTimer = 0;
   // While the page first opens, only the window is drawn; what the page
   // adds to it follows a frame later, so that it opens as fast as before.
   let addsLater = false;
@@ -98,10 +100,16 @@
   const conversionKey = () =>
     `${current.code}/${lists[0].selectedIndex}/${lists[1].selectedIndex}/${source}`;
 
+  // The result is announced at once, but while the user types only once
+  // typing pauses: a screen reader reads the value settled on, not each key's.
   function showResult(text, key) {
     const target = 1 - source;
     boxes[target].value = text;
-    element('result').textContent = text === '' ? '' : `${text} ${lists[target].value}`;
+    const announcement = text === '' ? '' : `${text} ${lists[target].value}`;
+    const announce = () => { element('result').textContent = announcement; };
+    clearTimeout(announceTimer);
+    if (typing && announcement !== '') announceTimer = setTimeout(announce, settleDelay);
+    else announce();
     shownFor = key;
   }
 
@@ -513,7 +521,9 @@
     boxes.forEach((box, index) => {
       box.addEventListener('input', () => {
         source = index;
+        typing = true;
         changed();
+        typing = false;
       });
       box.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter' || event.isComposing) return;

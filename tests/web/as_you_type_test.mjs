@@ -61,8 +61,10 @@ for (const [box, other, forwards] of [['input', 'output', true], ['output', 'inp
       } else {
         assert.equal(await value(other), expected, row);
         assert.equal(await text(`${box}-error`), '', row);
+        // Announced once typing pauses.
         const unit = await page.$eval(`#${forwards ? 'to' : 'from'}`, (list) => list.value);
-        assert.equal(await text('result'), `${expected} ${unit}`, row);
+        await page.waitForFunction((t) => document.getElementById('result').textContent === t, {},
+          `${expected} ${unit}`);
       }
     }
   });
