@@ -144,6 +144,12 @@ TEST(PhraseJson, NothingForAnEmptyTextAndTheReasonForANonPhrase) {
     EXPECT_EQ(json.find(R"({"answers":[],"error":")"), 0u) << json;
 }
 
+TEST(PhraseJson, TheWholeTextEvenPastANul) {
+    const std::string json = PhraseJson(std::string_view("1\0" "2 m ft", 7), kPoint);
+    EXPECT_EQ(json.find(R"({"answers":[],"error":")"), 0u) << json;
+    EXPECT_NE(json.find(R"(\u00002 m)"), std::string::npos) << json;
+}
+
 TEST(PhraseJson, InputTextInTheMarksGiven) {
     const std::string json = PhraseJson("1.234,5 m ft", kComma);
     EXPECT_NE(json.find(R"("input":"1234,5")"), std::string::npos) << json;
