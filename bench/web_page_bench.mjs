@@ -7,7 +7,8 @@
 // Sizes: every file the page loads but the font, compressed as a static
 // host would (gzip -9 and Brotli). First render: from the start of the
 // navigation to the page showing the window, on a first visit (a fresh
-// browser context, nothing cached); then what the page adds to the window,
+// browser context, nothing cached), with its first contentful paint (the
+// window drawn from the page itself, before the module); then what the page adds to the window,
 // drawn a frame later. As you type: one key's worth of work, a
 // new value in the box and its input event, which converts it, fills the
 // table of every unit and writes how the result is made. Every unit: the
@@ -57,6 +58,7 @@ async function speed() {
   const browser = await launch();
   const renders = [];
   const completes = [];
+  const paints = [];
   const typing = [];
   const tables = [];
   try {
@@ -67,6 +69,7 @@ async function speed() {
       await page.waitForSelector('html[data-ready="true"]');
       renders.push(await page.evaluate(() => performance.getEntriesByName('mevrano-ready')[0].startTime));
       completes.push(await page.evaluate(() => performance.getEntriesByName('mevrano-complete')[0].startTime));
+      paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN));
       typing.push(await page.evaluate(() => {
         const input = document.getElementById('input');
         const count = 2000;
@@ -91,6 +94,7 @@ async function speed() {
     await browser.close();
     await server.stop();
   }
+  console.log(`first contentful paint (the window readable, controls disabled): median ${median(paints).toFixed(1)} ms`);
   console.log(`first render: median ${median(renders).toFixed(1)} ms, worst ${Math.max(...renders).toFixed(1)} ms (${runs} first visits)`);
   console.log(`every unit, how and the recent ones shown: median ${median(completes).toFixed(1)} ms, worst ${Math.max(...completes).toFixed(1)} ms`);
   const micro = (values) => `median ${(median(values) * 1000).toFixed(1)} µs, worst ${(Math.max(...values) * 1000).toFixed(1)} µs`;
