@@ -391,6 +391,12 @@
     }
   };
 
+  // What another build or a hand left in the storage is passed over.
+  const recentAddresses = () => {
+    const kept = stored(storedRecent, []);
+    return Array.isArray(kept) ? kept.filter((a) => typeof a === 'string') : [];
+  };
+
   function settleSoon() {
     clearTimeout(settleTimer);
     settleTimer = setTimeout(settle, settleDelay);
@@ -401,7 +407,7 @@
     if (address !== location.hash) history.pushState(null, '', address);
     store(storedLast, address);
     if (succeeded && boxes[source].value !== '') {
-      store(storedRecent, [address, ...stored(storedRecent, []).filter((a) => a !== address)].slice(0, recentLimit));
+      store(storedRecent, [address, ...recentAddresses().filter((a) => a !== address)].slice(0, recentLimit));
       showRecent();
     }
   }
@@ -410,7 +416,7 @@
   // TO", the result from the module.
   function showRecent() {
     const rows = [];
-    for (const address of stored(storedRecent, [])) {
+    for (const address of recentAddresses()) {
       const conversion = readAddress(address);
       if (!conversion) continue;
       const units = [conversion.from, conversion.to];

@@ -147,3 +147,25 @@ test('the next visit opens on the last conversion; the recent ones are listed, a
     await context.close();
   }
 });
+
+test('what another build or a hand left in the storage is passed over', async () => {
+  const context = await shared.browser.createBrowserContext();
+  try {
+    let page = await open('', { context });
+    await page.evaluate(() => {
+      localStorage.setItem('mevrano.last', '42');
+      localStorage.setItem('mevrano.recent', '{"not":"a list"}');
+    });
+    await page.close();
+    page = await open('', { context });
+    assert.equal(await page.$eval('#title', (t) => t.textContent), '길이');
+    assert.equal(await page.$$eval('#recent li', (all) => all.length), 0);
+    await page.evaluate(() => localStorage.setItem('mevrano.recent', '[7, "#면적/평/m²/3", "#없는/x"]'));
+    await page.close();
+    page = await open('', { context });
+    assert.deepEqual(await page.$$eval('#recent button', (all) => all.map((b) => b.firstChild.textContent)),
+      [`3 평 = ${referenceAnswer(2, 20, 6, '3')} m²`]);
+  } finally {
+    await context.close();
+  }
+});
