@@ -57,13 +57,13 @@ if [ ! -f "$wasm/CMakeCache.txt" ]; then
 else
   step "compiling what changed of the core to WebAssembly" nice cmake --build "$wasm" --target mevrano-web -j2
 fi
-echo "web: putting the page, its module, font and icons into build-web/site"
-
 # The catalogue written into the page comes from the same binding, built
 # natively (tools/test-web.sh uses this build's converter too).
 native=${MEVRANO_NATIVE_BUILD:-build}
-cmake -S . -B "$native" >/dev/null
-nice cmake --build "$native" --target mevrano-web-catalogue -j2 >/dev/null
+step "configuring the native build in $native" cmake -S . -B "$native"
+step "building the catalogue the page is written with" \
+  nice cmake --build "$native" --target mevrano-web-catalogue -j2
+echo "web: putting the page, its module, font and icons into build-web/site"
 
 site=build-web/site
 rm -rf "$site"
