@@ -78,6 +78,10 @@ test('the error box opens on Enter only, and leaves the value selected', async (
     assert.ok(await dialogOpen());
     assert.equal(`error: ${await text('error-text')}`, referenceAnswer(1, 0, 0, '12x'));
     await page.keyboard.press('Escape');
+    // The dialog's close event comes as a task of its own after the key.
+    await page.waitForFunction((id) => document.activeElement.id === id
+      && document.activeElement.selectionStart === 0 && document.activeElement.selectionEnd === 3,
+    { timeout: 5000 }, box).catch(() => {});
     assert.equal(await page.evaluate(() => document.activeElement.id), box);
     assert.deepEqual(await page.$eval(`#${box}`, (b) => [b.selectionStart, b.selectionEnd]), [0, 3]);
     await page.keyboard.type('7');
