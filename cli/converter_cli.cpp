@@ -280,6 +280,8 @@ int RunCommand(const CommandLine& command, std::istream& in, std::ostream& out, 
         if (operands.size() > 1) throw UsageError("--list takes at most one CATEGORY");
         if (operands.empty())
             ListCategories(out);
+        else if (operands[0] == kAddedUnitsListName)
+            ListAddedUnits(out);
         else
             ListUnits(ResolveListedCategory(operands[0]), out);
         return kExitOk;

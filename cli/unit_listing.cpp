@@ -7,6 +7,7 @@
 
 #include "cli/converter_cli.h"
 #include "core/name_hints.h"
+#include "core/phrase/added_unit_list.h"
 
 namespace mevrano::cli {
 
@@ -24,6 +25,18 @@ void ListUnits(const Category& category, std::ostream& out) {
             separator = ", ";
         }
         out << '\n';
+    }
+}
+
+void ListAddedUnits(std::ostream& out) {
+    for (const AddedUnitDefinition& unit : AddedUnitDefinitions()) {
+        out << unit.name << '\t' << unit.category->caption << '\t' << unit.ratio << ' ' << unit.unit << '\t';
+        const char* separator = "";
+        for (const std::string_view spelling : unit.spellings) {
+            out << separator << spelling;
+            separator = ", ";
+        }
+        out << '\t' << unit.source << '\t' << unit.condition << '\n';
     }
 }
 
@@ -54,6 +67,16 @@ void WriteUnitNameList(std::ostream& out) {
             << ")\n";
         ListUnits(category, out);
     }
+    out << "\n"
+           "Units the lists lack\n"
+           "\n"
+           "Phrases also read these units, which are not part of the 1998 lists. Each is\n"
+           "defined exactly by a listed unit, and the window shows it through that unit.\n"
+           "One line a unit, tab-separated: its name with its variant, its category, its\n"
+           "definition, the names a phrase may use, its source and, for some, when it is\n"
+           "read. The same lines come from `mevrano-convert --list extra`.\n"
+           "\n";
+    ListAddedUnits(out);
 }
 
 }  // namespace mevrano::cli

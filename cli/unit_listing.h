@@ -19,6 +19,15 @@ void ListCategories(std::ostream& out);
 // use for it (", " between them; the field is empty when it has none).
 void ListUnits(const Category& category, std::ostream& out);
 
+// The word --list takes for the units phrases read that the lists lack.
+inline constexpr std::string_view kAddedUnitsListName = "extra";
+
+// One line a unit the lists lack, tab-separated: its name with its variant,
+// the caption of its category, its definition by a listed unit ("0.1 자"),
+// the names a phrase may use for it, its source and, where it is read only
+// so, when it is read.
+void ListAddedUnits(std::ostream& out);
+
 // A code, a caption or the category's English name ("length"). Throws
 // UsageError.
 const Category& ResolveListedCategory(std::string_view argument);

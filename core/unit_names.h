@@ -49,6 +49,10 @@ private:
 struct UnitReading {
     const Category* category;
     int index;
+    // A unit the lists lack, defined by the listed unit `index`, as its row
+    // in the added units' table; -1 for the listed unit itself. An index,
+    // not a pointer, keeps a reading as small as it was.
+    int added = -1;
 };
 
 // The readings of one name, best first.

@@ -20,12 +20,14 @@
 #include <vector>
 
 #include "core/catalogue.h"
+#include "core/checked_arithmetic.h"
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/phrase/phrase.h"
 #include "core/text/full_width.h"
 #include "core/text/utf8.h"
+#include "tables/added_units.h"
 #include "tables/phrase_words.h"
 
 namespace {
@@ -168,10 +170,18 @@ bool OutOfRange(const std::string& text, std::string_view value, mevrano::Number
     return false;
 }
 
+// The answer's value as read, before an added unit's ratio takes it to the listed unit.
+std::string ReadValue(const mevrano::PhraseAnswer& a, mevrano::NumberMarks marks) {
+    mevrano::PhraseAnswer read = a;
+    read.fromAdded = nullptr;
+    return mevrano::PhraseInputText(read, marks);
+}
+
 bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano::NumberMarks marks) {
-    const std::optional<long double> value = mevrano::TryParseNumber(mevrano::PhraseInputText(a, marks), marks);
+    const std::string input = ReadValue(a, marks);
+    const std::optional<long double> value = mevrano::TryParseNumber(input, marks);
     const std::vector<Typed> numbers = TypedNumbers(FoldedFullWidth(typed), marks);
-    if (!value) return !a.error.empty() && OutOfRange(FoldedFullWidth(typed), mevrano::PhraseInputText(a, marks), marks);
+    if (!value) return !a.error.empty() && OutOfRange(FoldedFullWidth(typed), input, marks);
     const auto near = [&](long double x) { return x == *value || -x == *value; };
     std::vector<long double> counts = {0.5L, 0.25L, 100, 1000};  // "half", "a quarter", "백", "천"
     for (int n = 0; n <= 10; ++n) counts.push_back(n);           // number words
@@ -188,7 +198,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         for (int power = -12; power <= 24; ++power)
             if (const auto y = Shifted(t, power, marks); y && close(*y))
                 return true;
-    if (GroupsAddUp(numbers, *value) || GroupsAddUpExactly(numbers, mevrano::PhraseInputText(a, marks))) return true;
+    if (GroupsAddUp(numbers, *value) || GroupsAddUpExactly(numbers, input)) return true;
     // A number word with large-number words against it ("삼만"), then maybe
     // a half more or a metric prefix's shift.
     for (const long double c : counts) {
@@ -332,9 +342,22 @@ void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano:
     if (!valueSeen && text.find(a.value) == std::string_view::npos && !Understood(a, text, marks))
         Fail("value is neither typed nor a sum, quotient, shift or word of what was typed", text);
     if (a.result.empty() == a.error.empty()) Fail("neither or both of result and error", text);
+    if (a.fromAdded != nullptr && a.error.empty()) {
+        // An added unit's value reaches the window as the value times its ratio, rounded once.
+        const long double read = mevrano::ParseNumber(ReadValue(a, marks), marks);
+        const long double listed = mevrano::ParseNumber(mevrano::PhraseInputText(a, marks), marks);
+        const long double product = read * mevrano::ParseNumber(a.fromAdded->ratio);
+        if (std::fabs(listed - product) > std::fabs(product) * 1e-18L)
+            Fail("an added unit's value is not its count of the listed unit", text);
+    }
     std::string result, error, remainder;
     try {
-        if (a.secondTo < 0) {
+        if (a.secondTo < 0 && a.toAdded != nullptr) {
+            // A unit the lists lack as the target: the listed unit's count over the ratio.
+            const long double listed = mevrano::Convert(*a.category, a.from, a.to,
+                                                        mevrano::ParseNumber(mevrano::PhraseInputText(a, marks), marks));
+            result = mevrano::FormatResult(mevrano::Div(listed, mevrano::ParseNumber(a.toAdded->ratio)), marks);
+        } else if (a.secondTo < 0) {
             result = mevrano::ConvertText(*a.category, a.from, a.to, mevrano::PhraseInputText(a, marks), marks);
         } else {
             // A result in two units: the whole count of the first, the rest in the second.

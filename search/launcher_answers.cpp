@@ -16,19 +16,21 @@ namespace {
 // The value has no more digits than a phrase has bytes.
 constexpr std::size_t kValueLimit = kPhraseLimit;
 
+// Before the names of units the lists lack, in an id; no number holds it.
+constexpr char kIdAddedMark = '#';
+
 std::string UnitName(const Category& category, int index) {
     return std::string(category.units[index].name);
 }
 
-// `input` is the value as the window's input box takes it, `value` as typed.
+// `input` is the value as the window's input box takes it; `source` the
+// value as typed with its unit, and `toName` the target, as shown.
 LauncherAnswer Present(const Category& category, int from, int to, const std::string& input,
-                       const std::string& value, const std::string& result,
+                       const std::string& source, const std::string& toName, const std::string& result,
                        const std::string& error) {
     LauncherAnswer entry;
     entry.id = AnswerId({category.code, from, to, input});
-    const std::string toName = UnitName(category, to);
     const std::string caption = " · " + std::string(category.caption);
-    const std::string source = value + " " + UnitName(category, from);
     if (error.empty()) {
         entry.title = result + " " + toName;
         entry.description = source + " = " + entry.title + caption;
@@ -75,9 +77,15 @@ LauncherAnswer PresentAnswer(const PhraseAnswer& answer, NumberMarks marks) {
     // An entry's id names one target: a result in two units is shown in
     // the first, as the window opens on it.
     if (answer.secondTo >= 0 && answer.error.empty())
-        return Present(*answer.category, answer.from, answer.to, input, answer.value,
-                       FormatResult(answer.total, marks), answer.error);
-    return Present(*answer.category, answer.from, answer.to, input, answer.value, answer.result, answer.error);
+        return Present(*answer.category, answer.from, answer.to, input, PhraseSourceText(answer),
+                       PhraseToName(answer), FormatResult(answer.total, marks), answer.error);
+    LauncherAnswer entry = Present(*answer.category, answer.from, answer.to, input, PhraseSourceText(answer),
+                                   PhraseToName(answer), answer.result, answer.error);
+    // Units the lists lack share the listed units' ids ("500 ml to cups"
+    // has four readings in ml): their names tell the entries apart.
+    if (answer.fromAdded != nullptr || answer.toAdded != nullptr)
+        entry.id += kIdAddedMark + PhraseFromName(answer) + kIdAddedMark + PhraseToName(answer);
+    return entry;
 }
 
 std::string AnswerId(const AnswerKey& key) {
@@ -100,7 +108,7 @@ bool WindowTakesForAnOption(std::string_view value) {
 
 std::optional<AnswerKey> ReadAnswerId(std::string_view id) {
     AnswerKey key;
-    std::string_view rest = id;
+    std::string_view rest = id.substr(0, id.find(kIdAddedMark));
     if (!ReadIndex(rest, key.category) || !ReadIndex(rest, key.from) || !ReadIndex(rest, key.to))
         return std::nullopt;
     if (key.category < 1 || key.category > kCategoryCount) return std::nullopt;
@@ -124,7 +132,8 @@ std::optional<LauncherAnswer> AnswerForId(std::string_view id, NumberMarks marks
         if (!key) return std::nullopt;
         const Category& category = CategoryByCode(key->category);
         const ShownConversion shown = ShowConversion(category, key->from, key->to, key->value, marks);
-        return Present(category, key->from, key->to, key->value, key->value, shown.result, shown.error);
+        return Present(category, key->from, key->to, key->value, key->value + " " + UnitName(category, key->from),
+                       UnitName(category, key->to), shown.result, shown.error);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -46,7 +46,9 @@ std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks
 LauncherAnswer PresentAnswer(const PhraseAnswer& answer, NumberMarks marks);
 
 // "CODE:FROM:TO:VALUE", and back; nothing for an id that names no unit of
-// the catalogue or carries no value.
+// the catalogue or carries no value. An entry for a unit the lists lack
+// adds "#FROM NAME#TO NAME" ("3:1:1:500#ml#컵(한국 200 ml)"), which reading
+// the id passes over: it opens the window on the listed units.
 std::string AnswerId(const AnswerKey& key);
 std::optional<AnswerKey> ReadAnswerId(std::string_view id);
 

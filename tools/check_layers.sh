@@ -13,7 +13,7 @@ set -f  # the lists below hold patterns, not files
 # /** every header under it; any other name is one header. What a client may
 # include: the converter's headers, the reader's public one, the extended
 # type values are held in, and the text helpers.
-public='core/ core/phrase/phrase.h core/number/extended.h core/text/'
+public='core/ core/phrase/phrase.h core/phrase/added_unit_list.h core/number/extended.h core/text/'
 declare -A allowed=(
   [tables]="tables/"
   [core/text]="core/text/"

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <optional>
 
+#include "core/checked_arithmetic.h"
 #include "core/conversion.h"
 #include "core/number_text.h"
+#include "core/phrase/added_units.h"
 #include "core/phrase/names.h"
 #include "core/phrase/number.h"
 #include "core/phrase/reading.h"
@@ -28,9 +30,13 @@ std::string QuotedName(std::string_view name) { return "\"" + std::string(name) 
 
 std::string Captions(const UnitReadings& readings) {
     std::string captions;
-    for (const UnitReading& r : readings) {
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        // Several units of one name in one category ("컵") name it once.
+        const UnitReading* first = readings.begin();
+        if (std::any_of(first, first + i, [&](const UnitReading& r) { return r.category == readings[i].category; }))
+            continue;
         if (!captions.empty()) captions += ", ";
-        captions += r.category->caption;
+        captions += readings[i].category->caption;
     }
     return captions;
 }
@@ -71,19 +77,31 @@ std::string FailureMessage(const Reading& r, NumberMarks marks) {
 class Answers {
 public:
     Answers(const Reading& reading, NumberMarks marks, std::size_t count)
-        : value_(reading.number), input_(InputText(reading.number, marks)),
+        : value_(reading.number), before_(reading.before), input_(InputText(reading.number, marks)),
           number_(TryParseNumber(input_, marks)), marks_(marks) {
         answers_.reserve(count);
     }
 
-    void Add(const Category& category, int from, int to, int secondTo) {
+    void Add(const Category& category, const UnitReading& from, const UnitReading& to, int secondTo) {
         PhraseAnswer& answer = answers_.emplace_back();
         answer.category = &category;
-        answer.from = from;
-        answer.to = to;
+        answer.from = from.index;
+        answer.to = to.index;
         answer.secondTo = secondTo;
         answer.value.append(value_);
-        const std::optional<Extended> value = TryConvert(category, from, to, number_, input_, answer.error);
+        answer.fromAdded = AddedUnitOf(from);
+        answer.toAdded = AddedUnitOf(to);
+        if (IsPicked(answer.fromAdded) || IsPicked(answer.toAdded)) answer.context = ContextWordBefore(before_);
+        std::optional<Extended> number = number_;
+        std::string_view input = input_;
+        if (number && answer.fromAdded != nullptr) {
+            // The window's input box gets the value in the listed unit, and reads it once.
+            answer.listedValue = ListedValueText(*answer.fromAdded, input_, *number, marks_);
+            input = answer.listedValue;
+            number = TryParseNumber(input, marks_);
+        }
+        std::optional<Extended> value = TryConvert(category, from.index, to.index, number, input, answer.error);
+        if (value && answer.toAdded != nullptr) value = InAdded(*answer.toAdded, *value, answer.error);
         if (!value) return;
         if (secondTo < 0) {
             answer.result = FormatResult(*value, marks_);
@@ -92,14 +110,28 @@ public:
         answer.total = *value;
         const Extended whole = Trunc(*value);
         answer.result = FormatResult(whole, marks_);
-        if (const auto rest = TryConvert(category, to, secondTo, *value - whole, input_, answer.error))
+        if (const auto rest = TryConvert(category, to.index, secondTo, *value - whole, input, answer.error))
             answer.remainder = FormatResult(*rest, marks_);
     }
 
     std::vector<PhraseAnswer> Take() { return std::move(answers_); }
 
 private:
+    static bool IsPicked(const AddedUnit* unit) { return unit != nullptr && unit->context != AddedContext::None; }
+
+    // A value of the listed unit as a count of the added one, or none with
+    // the error box's text in `error`.
+    static std::optional<Extended> InAdded(const AddedUnit& unit, Extended value, std::string& error) {
+        try {
+            return InAddedUnit(unit, value);
+        } catch (const MevranoError& e) {
+            error = e.DisplayText();
+            return std::nullopt;
+        }
+    }
+
     std::string_view value_;
+    std::string_view before_;
     std::string input_;
     std::optional<Extended> number_;
     NumberMarks marks_;
@@ -111,24 +143,34 @@ template <class Add>
 void ForEachPair(const Reading& reading, Add add) {
     for (const UnitReading& from : reading.from) {
         if (!reading.hasTarget) {
+            // "1 치" answers in 자 too: only a listed unit is left out of its own answers.
             for (const int to : UnitNameIndex::Shared().DefaultTargets(*from.category))
-                if (to != from.index) add(*from.category, from.index, to, -1);
+                if (to != from.index || from.added >= 0) add(*from.category, from, UnitReading{from.category, to}, -1);
             continue;
         }
         for (const UnitReading& to : reading.to)
             if (to.category == from.category)
-                add(*from.category, from.index, to.index, reading.hasSecondTo ? reading.secondTo.index : -1);
+                add(*from.category, from, to, reading.hasSecondTo ? reading.secondTo.index : -1);
     }
 }
 
 std::vector<PhraseAnswer> AnswersOf(const Reading& reading, NumberMarks marks) {
     std::size_t count = 0;
-    ForEachPair(reading, [&](const Category&, int, int, int) { ++count; });
+    ForEachPair(reading, [&](const Category&, const UnitReading&, const UnitReading&, int) { ++count; });
     Answers answers(reading, marks, count);
-    ForEachPair(reading, [&](const Category& category, int from, int to, int secondTo) {
+    ForEachPair(reading, [&](const Category& category, const UnitReading& from, const UnitReading& to, int secondTo) {
         answers.Add(category, from, to, secondTo);
     });
     return answers.Take();
+}
+
+std::string UnitNameOf(const PhraseAnswer& answer, int index, const AddedUnit* added) {
+    if (added == nullptr) return std::string(answer.category->units[index].name);
+    std::string name(added->name);
+    name += '(';
+    name += added->label;
+    name += ')';
+    return name;
 }
 
 }  // namespace
@@ -148,12 +190,25 @@ std::vector<PhraseAnswer> TryAnswerPhrase(std::string_view text, NumberMarks mar
     return AnswersOf(reading, marks);
 }
 
+std::string PhraseFromName(const PhraseAnswer& answer) { return UnitNameOf(answer, answer.from, answer.fromAdded); }
+
+std::string PhraseToName(const PhraseAnswer& answer) { return UnitNameOf(answer, answer.to, answer.toAdded); }
+
+std::string PhraseSourceText(const PhraseAnswer& answer) {
+    std::string text;
+    if (!answer.context.empty()) {
+        text += answer.context;
+        text += ' ';
+    }
+    text += answer.value;
+    text += ' ';
+    text += PhraseFromName(answer);
+    return text;
+}
+
 std::string PhraseAnswerText(const PhraseAnswer& answer) {
-    const std::string_view from = answer.category->units[answer.from].name;
-    const std::string_view to = answer.category->units[answer.to].name;
-    std::string line = answer.value;
-    line += ' ';
-    line += from;
+    const std::string to = PhraseToName(answer);
+    std::string line = PhraseSourceText(answer);
     if (answer.error.empty()) {
         line += " = ";
         line += answer.result;
@@ -189,6 +244,7 @@ const PhraseAnswer& AnswerInCategory(const std::vector<PhraseAnswer>& answers, i
 }
 
 std::string PhraseInputText(const PhraseAnswer& answer, NumberMarks marks) {
+    if (answer.fromAdded != nullptr && !answer.listedValue.empty()) return answer.listedValue;
     return InputText(answer.value, marks);
 }
 

@@ -19,6 +19,8 @@
 
 namespace mevrano {
 
+struct AddedUnit;
+
 // One reading of a phrase, converted.
 struct PhraseAnswer {
     const Category* category;  // the category both units belong to
@@ -34,6 +36,15 @@ struct PhraseAnswer {
     int secondTo = -1;
     std::string remainder;
     Extended total{};
+    // A unit the lists lack that the phrase named ("1 컵", "500 ml를 컵으로"),
+    // else null; `from` or `to` is then the listed unit it is defined by,
+    // and `result` is a count of the added unit.
+    const AddedUnit* fromAdded = nullptr;
+    const AddedUnit* toAdded = nullptr;
+    // The value in the listed unit `from`, where `fromAdded`.
+    std::string listedValue;
+    // The word before the value that picked an added unit ("사과"), else empty.
+    std::string_view context;
 };
 
 // A phrase that could not be read; the message says which word was not
@@ -52,18 +63,31 @@ std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks 
 // no cost when it does not even start like one.
 std::vector<PhraseAnswer> TryAnswerPhrase(std::string_view text, NumberMarks marks = {});
 
+// The answer's source and target units as its line names them: an added
+// unit with the variant it is in brackets ("컵(한국 200 ml)", "cup(US)"),
+// a listed one by its name in the list.
+std::string PhraseFromName(const PhraseAnswer& answer);
+std::string PhraseToName(const PhraseAnswer& answer);
+
+// The value and its unit as the answer's line starts: "3 평", "사과 1
+// 근(과일·채소 400 g)".
+std::string PhraseSourceText(const PhraseAnswer& answer);
+
 // The answer as one line: "VALUE FROM = RESULT TO" (with " REMAINDER
 // SECOND" after it for a result in two units), a tab and the
-// category's caption ("3 평 = 9.917355 m²\t면적"), units by their names in
-// the lists. A value that failed gives "VALUE FROM in TO: error: " and the
-// error box's text in place of the part before the tab.
+// category's caption ("3 평 = 9.917355 m²\t면적"), units as PhraseFromName
+// and PhraseToName name them. A word before the value that picked an added
+// unit stands first ("사과 1 근(과일·채소 400 g) = 400 gram"). A value that
+// failed gives "VALUE FROM in TO: error: " and the error box's text in
+// place of the part before the tab.
 std::string PhraseAnswerLine(const PhraseAnswer& answer);
 
 // The same line without its tab and caption.
 std::string PhraseAnswerText(const PhraseAnswer& answer);
 
 // The answer's value as the window's input box takes it: the number as
-// typed, less its grouping marks, with a typed minus sign (U+2212) as "-".
+// typed, less its grouping marks, with a typed minus sign (U+2212) as "-";
+// for an added unit, the value in the listed unit it is defined by.
 std::string PhraseInputText(const PhraseAnswer& answer, NumberMarks marks = {});
 
 // The first answer in the category with that code, else the first answer:

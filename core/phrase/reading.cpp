@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/phrase/added_units.h"
 #include "core/phrase/limits.h"
 #include "core/phrase/lead.h"
 #include "core/phrase/names.h"
@@ -46,8 +47,8 @@ bool ShareACategory(const UnitReadings& from, const UnitReadings& to) {
 // share a category; failing that, the most telling failure.
 class SplitSearch {
 public:
-    SplitSearch(const Words& words, const Category* quantity, Reading& reading)
-        : words_(words), quantity_(quantity), reading_(reading) {}
+    SplitSearch(const Words& words, const Category* quantity, std::string_view before, Reading& reading)
+        : words_(words), quantity_(quantity), before_(before), reading_(reading) {}
 
     void Run() {
         if (Search()) return;
@@ -92,7 +93,7 @@ private:
     // The units source words 0 to s - 1 name, of the quantity the shaping
     // decided where it did.
     UnitReadings ReadSource(std::size_t s) const {
-        const UnitReadings named = ReadName(words_.Folded(0, s));
+        const UnitReadings named = WithAddedUnits(ReadName(words_.Folded(0, s)), words_.Folded(0, s), before_);
         if (quantity_ == nullptr) return named;
         UnitReadings kept;
         for (const UnitReading& r : named)
@@ -109,7 +110,7 @@ private:
         }
         if (t == n) return Succeed(from, {}, false);
         const std::string_view target = words_.Span(t, n);
-        UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadName(words_.Folded(t, n));
+        UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadTarget(t, from);
         if (to.empty() && partnered_ && n - t <= kLongestName) to = ReadPartnered(words_.Folded(t, n), from);
         if (to.empty()) to = ReadLedTarget(t);
         if (to.empty()) {
@@ -118,6 +119,9 @@ private:
             return PassOverMeasured(s, from, t);
         }
         if (!ShareACategory(from, to)) {
+            // "2 T to ml": a source read only beside a unit of its quantity.
+            const UnitReadings beside = WithUnitsBeside(from, words_.Folded(0, s), to);
+            if (ShareACategory(beside, to)) return Succeed(beside, to, true);
             if (Fail(Failure::DifferentThings, words_.Span(0, s))) {
                 reading_.otherWord = target;
                 reading_.from = from;
@@ -126,6 +130,11 @@ private:
             return false;
         }
         return Succeed(from, to, true);
+    }
+
+    UnitReadings ReadTarget(std::size_t t, const UnitReadings& from) const {
+        const FoldedSpan name = words_.Folded(t, words_.size());
+        return WithUnitsBeside(WithAddedUnits(ReadName(name), name, before_), name, from);
     }
 
     // "30평 아파트는 몇 제곱미터": a word for what is measured right after the
@@ -218,6 +227,7 @@ private:
 
     const Words& words_;
     const Category* quantity_;
+    std::string_view before_;  // the words before the value
     Reading& reading_;
     Failure best_ = Failure::None;
     bool twoTargets_ = false;
@@ -279,7 +289,8 @@ Reading Read(std::string_view text, NumberMarks marks, ShapeRoom& room) {
         return reading;
     }
     words.Fold();
-    SplitSearch(words, shaped.quantity, reading).Run();
+    reading.before = shaped.before;
+    SplitSearch(words, shaped.quantity, shaped.before, reading).Run();
     return reading;
 }
 

@@ -35,6 +35,7 @@ struct Reading {
     std::string_view number;  // as typed
     std::string_view word;    // the word a failure is about; the source's for DifferentThings
     std::string_view otherWord;  // the target's, for DifferentThings
+    std::string_view before;  // the words before the value
     UnitReadings from;
     UnitReadings to;
     bool hasTarget = false;

@@ -161,6 +161,7 @@ public:
         if (number.kind == NumberAt::None) return Failed(ShapeFailure::NoNumber);
         const Lead lead = ReadLead(text.substr(0, number.at));
         if (lead.tooLong) return Failed(ShapeFailure::NoNumber);
+        before_ = text.substr(0, number.at);
         changed_ = changed_ || number.at > 0;
         std::string_view rest = text.substr(number.at);
         if (const ShapeFailure failure = ReadNumber(number, rest); failure != ShapeFailure::None)
@@ -387,12 +388,14 @@ private:
         if (out.full()) return Failed(ShapeFailure::TooLong);
         Shaped shaped = Ready(TrimBlanks(out.view()));
         shaped.quantity = quantity_;
+        shaped.before = before_;
         return shaped;
     }
 
     NumberMarks marks_;
     ShapeRoom& room_;
     std::string_view number_;
+    std::string_view before_;
     std::string_view failed_;
     const char* halfAt_ = nullptr;
     bool malformed_ = false;

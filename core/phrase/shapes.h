@@ -41,6 +41,7 @@ struct Shaped {
     // value in parts is written in a name that may mean more ("1시간 15분"
     // is 75 분, a time, though 분 is an angle too).
     const Category* quantity = nullptr;
+    std::string_view before;  // the words before the value ("사과 한 근")
 };
 
 // Whether the text holds a number at all, in digits (ASCII or full-width),

@@ -85,6 +85,29 @@ TEST(LauncherAnswers, IdsNameTheConversion) {
     }
 }
 
+// A unit the lists lack shows as the window's line names it; its id opens
+// the window on the listed unit with the value in it.
+TEST(LauncherAnswers, AnAddedUnitShowsItsVariant) {
+    const std::vector<LauncherAnswer> cup = AnswerQuery("1 cup to ml", {});
+    ASSERT_EQ(cup.size(), 4u);
+    EXPECT_EQ(cup[0].title, "236.5882 ml");
+    EXPECT_EQ(cup[0].description, "1 cup(US) = 236.5882 ml · 체적");
+    const std::optional<AnswerKey> key = ReadAnswerId(cup[0].id);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->value, "236.5882365");
+    EXPECT_EQ(WindowPhrase(*key), (std::vector<std::string>{"236.5882365", "ml", "to", "ml"}));
+    // Four readings in ml: four entries, told apart by their ids.
+    const std::vector<LauncherAnswer> cups = AnswerQuery("500 ml는 몇 컵", {});
+    ASSERT_EQ(cups.size(), 4u);
+    EXPECT_EQ(cups[0].description, "500 ml = 2.5 컵(한국 200 ml) · 체적");
+    for (std::size_t i = 0; i < cups.size(); ++i)
+        for (std::size_t j = i + 1; j < cups.size(); ++j) EXPECT_NE(cups[i].id, cups[j].id);
+    // Asked again after a restart, an id gives the listed units' answer.
+    const std::optional<LauncherAnswer> again = AnswerForId(cups[0].id, {});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->description, "500 ml = 500 ml · 체적");
+}
+
 TEST(LauncherAnswers, AnswerForIdWorksTheConversionOutAgain) {
     const std::optional<LauncherAnswer> entry = AnswerForId("1:6:3:1", {});
     ASSERT_TRUE(entry);

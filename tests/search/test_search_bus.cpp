@@ -187,6 +187,10 @@ void SearchBusTest::queryTable() {
                                         << "yes"
                                         << "1200 gram"
                                         << "2 근 = 1200 gram · 질량";
+    QTest::newRow("unit the lists lack") << "사과 한 근은 몇 그램"
+                                         << "yes"
+                                         << "400 gram"
+                                         << "사과 1 근(과일·채소 400 g) = 400 gram · 질량";
     QTest::newRow("English question") << "how many feet in a yard"
                                       << "yes"
                                       << "3 feet"

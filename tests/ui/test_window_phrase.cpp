@@ -156,6 +156,12 @@ private slots:
         QTest::newRow("fraction") << "2 3/8 in to mm" << 0 << 1 << 6 << 2 << "2.375" << "60.325";
         QTest::newRow("spelling") << "1 sq. ft to m2" << 0 << 2 << 9 << 6 << "1" << "0.09290304";
         QTest::newRow("metric prefix") << "3 kV to V" << 0 << 37 << 0 << 0 << "3000" << "3000";
+        QTest::newRow("added unit: its listed unit and value") << "1 치 m" << 0 << 1 << 22 << 4 << "0.1" << "0.03030303";
+        QTest::newRow("added unit: the first reading") << "1 컵은 몇 ml" << 0 << 3 << 1 << 1 << "200" << "200";
+        QTest::newRow("added unit: an English name's first") << "2 cups to ml" << 0 << 3 << 1 << 1 << "473.176473"
+                                                             << "473.1765";
+        QTest::newRow("added unit: a word before the value") << "사과 한 근은 몇 그램" << 0 << 7 << 3 << 3 << "400"
+                                                            << "400";
         QTest::newRow("two units: their sum") << "6 ft 1 in to cm" << 0 << 1 << 6 << 3 << "73" << "185.42";
         QTest::newRow("three units: their sum") << "2 km 300 m 20 cm to m" << 0 << 1 << 3 << 4 << "230020"
                                                 << "2300.2";

@@ -138,6 +138,17 @@ TEST(PhraseJson, AnswersBestFirstWithWhatOpensTheWindowOnThem) {
         << json;
 }
 
+// A unit the lists lack: the line names its variant, and the window opens
+// on the listed unit with the value in it.
+TEST(PhraseJson, AnAddedUnitOpensTheWindowOnItsListedUnit) {
+    const std::string json = PhraseJson("1 cup to ml", kPoint);
+    EXPECT_EQ(json.find(R"({"answers":[{"code":3,"from":1,"to":1,"input":"236.5882365","line":"1 cup(US) = 236.5882 ml",)"),
+              0u)
+        << json;
+    EXPECT_NE(PhraseJson("사과 한 근은 몇 그램", kPoint).find(R"("line":"사과 1 근(과일·채소 400 g) = 400 gram")"),
+              std::string::npos);
+}
+
 TEST(PhraseJson, NothingForAnEmptyTextAndTheReasonForANonPhrase) {
     EXPECT_EQ(PhraseJson("", kPoint), R"({"answers":[]})");
     const std::string json = PhraseJson("3 quux", kPoint);

@@ -132,7 +132,7 @@ test('a value that fails shows the error box, closed from the keyboard', async (
 });
 
 test('the phrase box lists the converter\'s answers as one types', async () => {
-  for (const phrase of ['3평 m²', '350F', '10 인치를 센티미터로']) {
+  for (const phrase of ['3평 m²', '350F', '10 인치를 센티미터로', '1 컵은 몇 ml', '사과 한 근은 몇 그램']) {
     await page.$eval('#phrase', (box) => { box.value = ''; });
     await page.focus('#phrase');
     await page.keyboard.type(phrase);
@@ -160,6 +160,20 @@ test('choosing an answer sets the window to that conversion', async () => {
   await page.click('#answer-1');
   assert.equal(await text('title'), '온도');
   assert.equal(await value('output'), referencePhrase('350F')[1].split('\t')[0].split(' = ')[1].split(' ')[0]);
+});
+
+test('an answer in a unit the lists lack opens the window on its listed unit', async () => {
+  await page.$eval('#phrase', (box) => { box.value = ''; });
+  await page.focus('#phrase');
+  await page.keyboard.type('1 cup to ml');
+  assert.equal(await page.$eval('#answer-0', (item) => item.firstChild.textContent), '1 cup(US) = 236.5882 ml');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  assert.equal(await text('title'), '체적');
+  assert.deepEqual(await page.$eval('#from', (l) => l.value), 'ml');
+  assert.deepEqual(await page.$eval('#to', (l) => l.value), 'ml');
+  assert.equal(await value('input'), '236.5882365');
+  assert.equal(await value('output'), '236.5882');
 });
 
 test('a text that is no phrase says why, as the converter does', async () => {
