@@ -39,6 +39,7 @@ complete_words '39' "$p" 39
 complete_words '' "$p" 40
 complete_words '열유속|열전도율|열발생율|열전달율|열용량' "$p" 열
 complete_words '온도' "$p" --list 온
+complete_words 'extra' "$p" --list e
 complete_words '' "$p" --list 온도 ''
 complete_words '' "$p" --batch ''
 complete_words '' "$p" --query 3평 ''
