@@ -259,13 +259,28 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         return z && close(*z);
     };
     const mevrano::Category& category = *a.category;
-    for (int unit = 0; unit <= category.HighestIndex(); ++unit) {
+    // The parts' units: the listed ones and the added ones of the category,
+    // each a listed unit and a count of it.
+    struct PartUnit {
+        int index;
+        long double ratio;
+    };
+    std::vector<PartUnit> units;
+    for (int unit = 0; unit <= category.HighestIndex(); ++unit) units.push_back({unit, 1});
+    for (const mevrano::AddedUnit& added : mevrano::AddedUnits)
+        if (added.category == category.code)
+            units.push_back({*mevrano::FindUnitIndex(category, added.unit), mevrano::ParseNumber(added.ratio)});
+    const PartUnit answerUnit{a.from, a.fromAdded ? mevrano::ParseNumber(a.fromAdded->ratio) : 1};
+    const auto convert = [&](const PartUnit& from, const PartUnit& to, long double x) {
+        return mevrano::Convert(category, from.index, to.index, x * from.ratio) / to.ratio;
+    };
+    for (const PartUnit& unit : units) {
         for (const long double x : parts) {
             for (const Typed& y : numbers) {
                 // A sign before the first part is the whole value's ("−4 ℃ 0 ℉").
                 for (const long double sign : {1.0L, -1.0L}) {
                     try {
-                        if (written(mevrano::Convert(category, unit, a.from, sign * x) + sign * y.value)) return true;
+                        if (written(convert(unit, answerUnit, sign * x) + sign * y.value)) return true;
                     } catch (const mevrano::MevranoError&) {
                     }
                 }
@@ -282,24 +297,25 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t k = 0; k < numbers.size(); ++k)
         for (std::size_t j = k + 1; j < numbers.size() && j <= k + 2; ++j) pairs.emplace_back(k, j);
-    std::vector<long double> factorToFrom(static_cast<std::size_t>(category.HighestIndex()) + 1, 0);
-    for (int unit = 0; unit <= category.HighestIndex(); ++unit) {
+    std::vector<long double> factorToFrom(units.size(), 0);
+    for (std::size_t unit = 0; unit < units.size(); ++unit) {
         try {
-            factorToFrom[static_cast<std::size_t>(unit)] = mevrano::Convert(category, unit, a.from, 1);
+            factorToFrom[unit] = convert(units[unit], answerUnit, 1);
         } catch (const mevrano::MevranoError&) {
         }
     }
+    const auto same = [](const PartUnit& x, const PartUnit& y) { return x.index == y.index && x.ratio == y.ratio; };
     const auto threeParts = [&](const std::vector<long double>& firstParts, std::size_t onlyK) {
-        for (int second = 0; second <= category.HighestIndex(); ++second) {
-            if (second == a.from) continue;
-            const long double factor = factorToFrom[static_cast<std::size_t>(second)];
-            for (int first = 0; first <= category.HighestIndex(); ++first) {
+        for (std::size_t second = 0; second < units.size(); ++second) {
+            if (same(units[second], answerUnit)) continue;
+            const long double factor = factorToFrom[second];
+            for (std::size_t first = 0; first < units.size(); ++first) {
                 if (first == second) continue;
                 for (const long double x : firstParts) {
                     for (const long double sign : {1.0L, -1.0L}) {
                         long double carried;
                         try {
-                            carried = mevrano::Convert(category, first, second, sign * x);
+                            carried = convert(units[first], units[second], sign * x);
                         } catch (const mevrano::MevranoError&) {
                             continue;
                         }
@@ -311,7 +327,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
                             if (std::fmin(std::fabs(estimate - *value), std::fabs(estimate + *value)) > scale * 1e-9L)
                                 continue;
                             try {
-                                if (written(mevrano::Convert(category, second, a.from, two) + z)) return true;
+                                if (written(convert(units[second], answerUnit, two) + z)) return true;
                             } catch (const mevrano::MevranoError&) {
                             }
                         }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/checked_arithmetic.h"
+#include "core/conversion.h"
 #include "core/number_text.h"
 #include "core/phrase/names.h"
 #include "core/phrase/number.h"
@@ -237,6 +238,24 @@ UnitReadings WithAddedUnits(const UnitReadings& listed, FoldedSpan name, std::st
         for (const Spelling* s : found)
             if (s->unit->context == AddedContext::None && s->unit->korean == korean) readings.Add(ReadingOf(*s));
     return readings;
+}
+
+UnitReadings ReadWordWithAdded(std::string_view word) {
+    const FoldedName folded(word);
+    const FoldedSpan name{folded.exact(), folded.lowered()};
+    return WithAddedUnits(ReadName(name), name, {});
+}
+
+Extended ConvertReading(const UnitReading& from, const UnitReading& to, Extended value) {
+    if (const AddedUnit* unit = AddedUnitOf(from)) value = Mul(value, Ratio(*unit));
+    value = Convert(*from.category, from.index, to.index, value);
+    if (const AddedUnit* unit = AddedUnitOf(to)) value = InAddedUnit(*unit, value);
+    return value;
+}
+
+std::string_view WrittenName(const UnitReading& reading) {
+    if (const AddedUnit* unit = AddedUnitOf(reading)) return unit->name;
+    return reading.category->units[reading.index].name;
 }
 
 const AddedUnit* AddedUnitOf(const UnitReading& reading) {

@@ -26,6 +26,17 @@ UnitReadings WithAddedUnits(const UnitReadings& listed, FoldedSpan name, std::st
 // a unit of their quantity ("2 T to ml"), where `partner` has it.
 UnitReadings WithUnitsBeside(const UnitReadings& readings, FoldedSpan name, const UnitReadings& partner);
 
+// A word as typed, folded and read as a name, added units included.
+UnitReadings ReadWordWithAdded(std::string_view word);
+
+// A value of one reading's unit in another's of the same category, added
+// units by their ratios. Throws ArithmeticError on overflow.
+Extended ConvertReading(const UnitReading& from, const UnitReading& to, Extended value);
+
+// The name a reading's unit is written by: an added unit's own name, else
+// the listed unit's.
+std::string_view WrittenName(const UnitReading& reading);
+
 // The added unit a reading names, else null.
 const AddedUnit* AddedUnitOf(const UnitReading& reading);
 

@@ -10,6 +10,7 @@
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "core/phrase/added_units.h"
 #include "core/phrase/names.h"
 #include "core/phrase/number.h"
 #include "core/phrase/split.h"
@@ -43,16 +44,27 @@ bool JoinsTheNextWords(std::string_view rest, std::size_t wordAt, std::size_t wo
 std::optional<std::pair<UnitReading, UnitReading>> Shared(const UnitReadings& first, const UnitReadings& second) {
     for (const UnitReading& a : first)
         for (const UnitReading& b : second)
-            if (a.category == b.category && a.index != b.index && a.category->kind == ConversionKind::Factor)
+            if (a.category == b.category && (a.index != b.index || a.added != b.added) &&
+                a.category->kind == ConversionKind::Factor)
                 return std::pair{a, b};
     return std::nullopt;
+}
+
+// An added unit whose name means several of its quantity ("cup", "tbsp")
+// is no part: which one the sum is in would go unsaid.
+bool HasOtherReadings(const UnitReading& unit) {
+    if (unit.added < 0) return false;
+    const UnitReadings readings = ReadWordWithAdded(WrittenName(unit));
+    return std::count_if(readings.begin(), readings.end(),
+                         [&](const UnitReading& r) { return r.category == unit.category; }) > 1;
 }
 
 // The customary unit after one of `first` ("feet" then "inch"), the first such.
 std::optional<std::pair<UnitReading, UnitReading>> Customary(const UnitReadings& first) {
     for (const UnitReading& a : first) {
         for (const PhraseUnitPair& pair : PhraseUnitPairs) {
-            if (a.category->code != pair.category || a.category->units[a.index].name != pair.first) continue;
+            if (a.added >= 0 || a.category->code != pair.category || a.category->units[a.index].name != pair.first)
+                continue;
             if (const std::optional<int> second = FindUnitIndex(*a.category, pair.second))
                 return std::pair{a, UnitReading{a.category, *second}};
         }
@@ -129,7 +141,7 @@ std::optional<Part> NextPart(std::string_view rest, std::size_t from, const Unit
     // ft" is square metres, "1 ft3" cubic feet).
     const bool against = wordAt == number->end;
     if (wordEnd > wordAt && (number->apart || against) && !JoinsTheNextWords(rest, wordAt, wordEnd))
-        if (const auto units = Shared(before, ReadWord(rest.substr(wordAt, wordEnd - wordAt))))
+        if (const auto units = Shared(before, ReadWordWithAdded(rest.substr(wordAt, wordEnd - wordAt))))
             return Part{units->first, units->second, *value, wordEnd};
     if (UnitGoesUnsaid(rest, *number))
         if (const auto units = Customary(before)) return Part{units->first, units->second, *value, number->end};
@@ -149,7 +161,7 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
         unitEnd += Utf8At(rest, unitEnd).length;
     if (unitEnd == unitAt || !PartNumberAt(rest, unitEnd, marks)) return std::nullopt;
     const std::string_view firstWord = rest.substr(unitAt, unitEnd - unitAt);
-    const UnitReadings firstUnit = ReadWord(firstWord);
+    const UnitReadings firstUnit = ReadWordWithAdded(firstWord);
     if (firstUnit.empty()) return std::nullopt;
     // A foot sign is always apart from the inches after it ("6'1\"").
     const std::optional<Part> second = NextPart(rest, unitEnd, firstUnit, firstWord == "'", marks);
@@ -158,20 +170,23 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
     try {
         // A sign before the first part is the whole value's ("-2 lb 1 oz").
         const Extended sign = SignBit(*a) ? -1 : 1;
-        Extended sum = Convert(*second->unit.category, second->before.index, second->unit.index, *a) + sign * second->value;
+        Extended sum = ConvertReading(second->before, second->unit, *a) + sign * second->value;
         UnitReading unit = second->unit;
         std::size_t end = second->end;
         UnitReadings last;
         last.Add(unit);
         if (const std::optional<Part> third = NextPart(rest, end, last, false, marks)) {
-            sum = Convert(*unit.category, unit.index, third->unit.index, sum) + sign * third->value;
+            sum = ConvertReading(unit, third->unit, sum) + sign * third->value;
             unit = third->unit;
             end = third->end;
         }
         // A number after the last part's unit would make it a power of the
         // unit ("5 ft 2 in 3" is no 62 cubic inches).
         if (!IsFinite(sum) || NumberFollows(rest, end)) return std::nullopt;
-        return UnitParts{sum, unit.category->units[unit.index].name, unit.category, end};
+        if (HasOtherReadings(second->before) || HasOtherReadings(unit) ||
+            (second->unit.added >= 0 && HasOtherReadings(second->unit)))
+            return std::nullopt;
+        return UnitParts{sum, WrittenName(unit), unit.category, end};
     } catch (const ArithmeticError&) {
         return std::nullopt;
     }

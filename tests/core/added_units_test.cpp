@@ -162,6 +162,11 @@ TEST(AddedUnits, EveryReadingAnswersLabelledInItsOrder) {
         {"12 stones in lb", {"12 stone(14 lb) = 168 파운드\t질량"}},
         {"1 troy ounce to g", {"1 troy ounce(31.1034768 g) = 31.10348 gram\t질량"}},
         {"2 트로이온스는 몇 돈", {"2 troy ounce(31.1034768 g) = 16.58852 돈\t질량"}},
+        // A value in parts, in the last part's unit.
+        {"5자 3치는 몇 cm", {"53 치(1/10 자) = 160.6061 cm\t길이"}},
+        {"3 자 2 치 5 푼 to cm", {"325 푼(1/100 자) = 98.48485 cm\t길이"}},
+        {"금 1돈 5푼은 몇 g", {"15 푼(1/10 돈) = 5.625 gram\t질량"}},
+        {"1 stone 3 lb to kg", {"17 파운드 = 7.71107 kg\t질량"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Lines(c.phrase), c.lines) << c.phrase;
 }
@@ -218,6 +223,8 @@ const Refused kRefusedAdded[] = {
     {"사과 한 근은 몇 ml", "'근' (질량) and 'ml' (체적) measure different things"},
     // "T" and "t" are a tablespoon and a teaspoon only beside a volume.
     {"2 T to kg", "'T' (자기장) and 'kg' (질량) measure different things"},
+    // A part whose name means several units would leave the sum's unit unsaid.
+    {"1 cup 2 tbsp to ml", "no unit named '2 tbsp to ml'"},
 };
 
 TEST(AddedUnits, RefusalsStayClear) {
