@@ -29,6 +29,15 @@ struct Spelling {
     int index;  // of the listed unit that defines it
 };
 
+constexpr std::string_view kHowMany = "몇";
+
+// The first two bytes of a name, after a "몇" before it.
+std::uint16_t StartOf(std::string_view name) {
+    if (name.starts_with(kHowMany) && name.size() > kHowMany.size()) name.remove_prefix(kHowMany.size());
+    const auto byte = [&](std::size_t i) { return i < name.size() ? static_cast<unsigned char>(name[i]) : 0u; };
+    return static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+}
+
 class AddedUnitIndex {
 public:
     AddedUnitIndex() {
@@ -84,16 +93,8 @@ public:
     }
 
 private:
-    static constexpr std::string_view kHowMany = "몇";
     // Room for the longest particle or ending after a spelling, and "몇" before it.
     static constexpr std::size_t kMostAround = 18;
-
-    // The first two bytes of a name, after a "몇" before it.
-    static std::uint16_t StartOf(std::string_view name) {
-        if (name.starts_with(kHowMany) && name.size() > kHowMany.size()) name.remove_prefix(kHowMany.size());
-        const auto byte = [&](std::size_t i) { return i < name.size() ? static_cast<unsigned char>(name[i]) : 0u; };
-        return static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
-    }
 
     static bool EndsInHangul(std::string_view text) {
         return text.size() >= 3 && static_cast<unsigned char>(text[text.size() - 3]) >= 0xEA &&
@@ -125,20 +126,27 @@ bool IsHangulAt(std::string_view text) {
 
 // The first word before the value that gives a context.
 const AddedContextWord* ContextWordAt(std::string_view before) {
+    // Most words are ruled out by the last two bytes of their first
+    // syllable: the first tells few syllables apart.
+    const auto key = [](std::string_view word) {
+        return word.size() < 3 ? 0u : static_cast<unsigned char>(word[1]) << 8 | static_cast<unsigned char>(word[2]);
+    };
+    static const std::bitset<1 << 16> starts = [&] {
+        std::bitset<1 << 16> set;
+        for (const AddedContextWord& w : AddedContextWords) set.set(key(w.text));
+        return set;
+    }();
     for (std::size_t i = SkipBlanks(before, 0); i < before.size(); i = SkipBlanks(before, i)) {
         const std::size_t end = TokenEnd(before, i);
-        const std::string_view word = TypedName(before.substr(i, end - i));
-        for (const AddedContextWord& w : AddedContextWords)
-            if (w.text == word) return &w;
+        const std::string_view token = before.substr(i, end - i);
         i = end;
+        if (!starts.test(key(token))) continue;
+        for (const AddedContextWord& w : AddedContextWords)
+            if (token.starts_with(w.text) && (token.size() == w.text.size() || TypedName(token) == w.text)) return &w;
     }
     return nullptr;
 }
 
-AddedContext ContextBefore(std::string_view before) {
-    const AddedContextWord* word = ContextWordAt(before);
-    return word != nullptr ? word->context : AddedContext::None;
-}
 
 UnitReading ReadingOf(const Spelling& s) { return {s.category, s.index, static_cast<int>(s.unit - AddedUnits)}; }
 
@@ -212,7 +220,15 @@ bool WriteProduct(std::string_view input, std::string_view ratio, NumberMarks ma
 
 }  // namespace
 
-UnitReadings WithAddedUnits(const UnitReadings& listed, FoldedSpan name, std::string_view before) {
+AddedContext WordsBefore::Context() const {
+    if (!context_) {
+        const AddedContextWord* word = ContextWordAt(text_);
+        context_ = word != nullptr ? word->context : AddedContext::None;
+    }
+    return *context_;
+}
+
+UnitReadings WithAddedUnits(const UnitReadings& listed, FoldedSpan name, const WordsBefore& before) {
     const AddedUnitIndex& index = AddedUnitIndex::Shared();
     const Spelling* matches[UnitReadings::kMost];
     std::size_t count = 0;
@@ -226,7 +242,7 @@ UnitReadings WithAddedUnits(const UnitReadings& listed, FoldedSpan name, std::st
     const bool needsContext = std::any_of(found.begin(), found.end(), [](const Spelling* s) {
         return s->unit->context != AddedContext::None;
     });
-    const AddedContext context = needsContext ? ContextBefore(before) : AddedContext::None;
+    const AddedContext context = needsContext ? before.Context() : AddedContext::None;
     UnitReadings readings;
     for (const Spelling* s : found)
         if (s->unit->context != AddedContext::None && s->unit->context == context) readings.Add(ReadingOf(*s));
@@ -243,7 +259,7 @@ UnitReadings WithAddedUnits(const UnitReadings& listed, FoldedSpan name, std::st
 UnitReadings ReadWordWithAdded(std::string_view word) {
     const FoldedName folded(word);
     const FoldedSpan name{folded.exact(), folded.lowered()};
-    return WithAddedUnits(ReadName(name), name, {});
+    return WithAddedUnits(ReadName(name), name, WordsBefore({}));
 }
 
 Extended ConvertReading(const UnitReading& from, const UnitReading& to, Extended value) {

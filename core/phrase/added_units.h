@@ -5,6 +5,7 @@
 // a count of the listed unit it is defined by.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,23 @@
 
 namespace mevrano::phrasing {
 
+// The words before the value, and the context a word among them gives,
+// found once, when first asked: a phrase's splits ask it again and again.
+class WordsBefore {
+public:
+    explicit WordsBefore(std::string_view text) : text_(text) {}
+    AddedContext Context() const;
+
+private:
+    std::string_view text_;
+    mutable std::optional<AddedContext> context_;
+};
+
 // The readings of a name with the added units it also names. A word before
 // the value that picks a unit of its own ("사과 한 근") puts that unit first,
 // in place of the listed one of its quantity; the other added units follow
 // the listed readings, the Korean kitchen's first for a Hangul name.
-UnitReadings WithAddedUnits(const UnitReadings& listed, FoldedSpan name, std::string_view before);
+UnitReadings WithAddedUnits(const UnitReadings& listed, FoldedSpan name, const WordsBefore& before);
 
 // The readings with the added units of the spellings that read only beside
 // a unit of their quantity ("2 T to ml"), where `partner` has it.

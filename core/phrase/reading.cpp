@@ -227,7 +227,7 @@ private:
 
     const Words& words_;
     const Category* quantity_;
-    std::string_view before_;  // the words before the value
+    WordsBefore before_;
     Reading& reading_;
     Failure best_ = Failure::None;
     bool twoTargets_ = false;
