@@ -7,7 +7,6 @@
 #include <cmath>
 #include <optional>
 
-#include "core/checked_arithmetic.h"
 #include "core/conversion.h"
 #include "core/number_text.h"
 #include "core/phrase/added_units.h"
