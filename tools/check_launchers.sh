@@ -77,7 +77,7 @@ check_krunner() {
   # The answers, then Enter on the best one of the last query.
   SEARCH_TEST_DISPLAY=1 "$root/tests/search/run_on_session_bus.sh" "$build" bash -c '
     QT_QPA_PLATFORM=offscreen "$1" --run 0 "1 inch to cm" "3평 m²" "350F to C" "100 lbs → kg" "10 인치를 센티미터로" \
-      "두 근은 몇 그램" "how many feet in a yard" "¾ inch to mm" "１２ｃｍ ｔｏ ｍｍ" "1 inch to cm"
+      "두 근은 몇 그램" "사과 한 근은 몇 그램" "how many feet in a yard" "¾ inch to mm" "１２ｃｍ ｔｏ ｍｍ" "1 inch to cm"
     for _ in $(seq 200); do
       window=$(xwininfo -root -tree | awk "/\"Mevrano  - / && !found { print \$1; found = 1 }")
       [[ -n $window ]] && break
@@ -98,6 +98,7 @@ check_krunner() {
     "MATCH	100 lbs → kg	45.35924 kg	100 파운드 = 45.35924 kg · 질량	100	1.00	Mevrano에서 열기" \
     "MATCH	10 인치를 센티미터로	25.4 cm	10 inch = 25.4 cm · 길이	100	1.00	Mevrano에서 열기" \
     "MATCH	두 근은 몇 그램	1200 gram	2 근 = 1200 gram · 질량	100	1.00	Mevrano에서 열기" \
+    "MATCH	사과 한 근은 몇 그램	400 gram	사과 1 근(과일·채소 400 g) = 400 gram · 질량	100	1.00	Mevrano에서 열기" \
     "MATCH	how many feet in a yard	3 feet	1 yard = 3 feet · 길이	100	1.00	Mevrano에서 열기" \
     "MATCH	¾ inch to mm	19.05 mm	0.75 inch = 19.05 mm · 길이	100	1.00	Mevrano에서 열기" \
     "MATCH	１２ｃｍ ｔｏ ｍｍ	120 mm	12 cm = 120 mm · 길이	100	1.00	Mevrano에서 열기" \
@@ -129,7 +130,7 @@ check_gnome() {
 CONF
   dbus-daemon --config-file="$tmp/system.conf" --fork --print-pid >"$tmp/system.pid"
   export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$tmp/system_bus_socket
-  local queries=$'1 inch to cm\n3평 m²\n350F\n두 근은 몇 그램\nhow many feet in a yard\n¾ inch to mm\nfirefox'
+  local queries=$'1 inch to cm\n3평 m²\n350F\n두 근은 몇 그램\n사과 한 근은 몇 그램\nhow many feet in a yard\n¾ inch to mm\nfirefox'
   # One start in ten hangs while spawning ibus-daemon: limit it and retry.
   for attempt in 1 2 3; do
     status=0
@@ -151,6 +152,7 @@ CONF
     "RESULT	3평 m²	9.917355 m²	3 평 = 9.917355 m² · 면적" \
     "RESULT	350F	176.6667 섭씨[C]	350 화씨[F] = 176.6667 섭씨[C] · 온도" \
     "RESULT	두 근은 몇 그램	1200 gram	2 근 = 1200 gram · 질량" \
+    "RESULT	사과 한 근은 몇 그램	400 gram	사과 1 근(과일·채소 400 g) = 400 gram · 질량" \
     "RESULT	how many feet in a yard	3 feet	1 yard = 3 feet · 길이" \
     "RESULT	¾ inch to mm	19.05 mm	0.75 inch = 19.05 mm · 길이" \
     "NONE	firefox"
