@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/catalogue.h"
@@ -14,9 +15,22 @@
 namespace mevrano {
 namespace {
 
+// An answer in one unit, as the reader gives it.
+PhraseAnswer OneUnitAnswer(const Category& category, int from, int to, std::string value,
+                           std::string result, std::string error = {}) {
+    PhraseAnswer answer{};
+    answer.category = &category;
+    answer.from = from;
+    answer.to = to;
+    answer.value = std::move(value);
+    answer.result = std::move(result);
+    answer.error = std::move(error);
+    return answer;
+}
+
 TEST(LauncherAnswers, PresentsResultUnitValueAndCategory) {
     const Category& length = CategoryByCode(1);
-    const LauncherAnswer entry = PresentAnswer({&length, 6, 3, "1", "2.54", "", -1, "", {}}, {});
+    const LauncherAnswer entry = PresentAnswer(OneUnitAnswer(length, 6, 3, "1", "2.54"), {});
     EXPECT_EQ(entry.id, "1:6:3:1");
     EXPECT_EQ(entry.title, "2.54 cm");
     EXPECT_EQ(entry.description, "1 inch = 2.54 cm · 길이");
@@ -25,7 +39,7 @@ TEST(LauncherAnswers, PresentsResultUnitValueAndCategory) {
 
 TEST(LauncherAnswers, IdsCarryTheValueAsTheInputBoxTakesIt) {
     const Category& area = CategoryByCode(2);
-    const LauncherAnswer entry = PresentAnswer({&area, 20, 6, "1,000", "3305.785", "", -1, "", {}}, {});
+    const LauncherAnswer entry = PresentAnswer(OneUnitAnswer(area, 20, 6, "1,000", "3305.785"), {});
     EXPECT_EQ(entry.id, "2:20:6:1000");
     EXPECT_EQ(entry.description, "1,000 평 = 3305.785 m² · 면적");
 }
@@ -33,7 +47,7 @@ TEST(LauncherAnswers, IdsCarryTheValueAsTheInputBoxTakesIt) {
 TEST(LauncherAnswers, FailedValueShowsTheErrorAndCopiesNothing) {
     const Category& area = CategoryByCode(2);
     const LauncherAnswer entry =
-        PresentAnswer({&area, 20, 6, "1E4930", "", "Floating point overflow.", -1, "", {}}, {});
+        PresentAnswer(OneUnitAnswer(area, 20, 6, "1E4930", "", "Floating point overflow."), {});
     EXPECT_EQ(entry.title, "Floating point overflow.");
     EXPECT_EQ(entry.description, "1E4930 평 → m² · 면적");
     EXPECT_EQ(entry.result, "");
