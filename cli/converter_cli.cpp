@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <new>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -15,15 +16,17 @@
 #include "cli/command_line.h"
 #include "cli/fd_streams.h"
 #include "cli/help_text.h"
-#include "cli/terminal_text.h"
+#include "cli/line_reader.h"
 #include "cli/unit_listing.h"
 #include "cli/unit_pair_cache.h"
 #include "core/conversion.h"
 #include "core/errors.h"
 #include "core/name_hints.h"
 #include "core/number_text.h"
+#include "core/out_of_memory.h"
 #include "core/phrase/phrase.h"
 #include "core/program_version.h"
+#include "core/text/quoted.h"
 
 namespace mevrano::cli {
 namespace {
@@ -61,20 +64,42 @@ void CheckRead(const std::istream& in) {
     if (ReadFailed(in)) throw InputOutputError("read error: " + FailureReason(in));
 }
 
+// A line that memory could not hold, or not answer: the run stops there,
+// since the line cannot be answered, and says which line it was.
+class LineOutOfMemory : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Calls answer(number, line) for each line of the input, counting from 1,
+// the line without its line end; then checks that the input ended rather
+// than failed.
+template <class Answer>
+void ForEachLine(std::istream& in, Answer&& answer) {
+    LineReader lines(in);
+    std::string_view line;
+    long long number = 1;
+    try {
+        for (; lines.Next(line); ++number) answer(number, WithoutLineEnd(line));
+    } catch (const std::bad_alloc&) {
+        throw LineOutOfMemory("line " + std::to_string(number) + ": out of memory (the line is " +
+                              std::to_string(lines.BytesRead()) + " bytes or longer)");
+    }
+    CheckRead(in);
+}
+
 // A line of nothing but blanks says nothing, as an empty one.
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 // Values a user types at the terminal or a script pipes in: one per line.
 bool ConvertLines(const UnitPair& units, std::istream& in, std::ostream& out, NumberMarks marks) {
     bool anyFailed = false;
-    std::string line;
-    while (std::getline(in, line)) {
+    ForEachLine(in, [&](long long, std::string_view line) {
         bool failed = false;
-        out << ConvertLine(units, WithoutLineEnd(line), failed, marks) << '\n';
+        out << ConvertLine(units, line, failed, marks) << '\n';
         CheckWritten(out);
         anyFailed |= failed;
-    }
-    CheckRead(in);
+    });
     return anyFailed;
 }
 
@@ -133,14 +158,12 @@ int ConvertArguments(std::span<const std::string_view> arguments, std::istream& 
 int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberMarks marks) {
     int exitCode = kExitOk;
     UnitPairCache pairs;
-    std::string line;
     std::string answer;  // keeps its room from line to line
-    for (long long number = 1; std::getline(in, line); ++number) {
-        const std::string_view text = WithoutLineEnd(line);
+    ForEachLine(in, [&](long long number, std::string_view text) {
         if (IsBlank(text)) {
             out << '\n';
             CheckWritten(out);
-            continue;
+            return;
         }
         try {
             const BatchLine fields = SplitBatchLine(text);
@@ -151,13 +174,14 @@ int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberM
             out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
             if (failed && exitCode == kExitOk) exitCode = kExitValueFailed;
         } catch (const UsageError& e) {
-            out << "error: " << e.Message() << '\n';
+            out << "error: ";
+            e.WriteWhole(out);
+            out << '\n';
             err << kProgram << ": line " << number << ": " << e.Diagnostic() << '\n';
             exitCode = kExitUsage;
         }
         CheckWritten(out);
-    }
-    CheckRead(in);
+    });
     return exitCode;
 }
 
@@ -180,21 +204,19 @@ int AnswerQuery(std::string_view phrase, std::ostream& out, NumberMarks marks) {
 // line, so that a front end knows where the answers end.
 int AnswerQueryLines(std::istream& in, std::ostream& out, std::ostream& err, NumberMarks marks) {
     int exitCode = kExitOk;
-    std::string line;
-    for (long long number = 1; std::getline(in, line); ++number) {
-        const std::string_view phrase = WithoutLineEnd(line);
+    ForEachLine(in, [&](long long number, std::string_view phrase) {
         try {
             if (!IsBlank(phrase) && AnswerQuery(phrase, out, marks) != kExitOk && exitCode == kExitOk)
                 exitCode = kExitValueFailed;
         } catch (const PhraseError& e) {
-            out << "error: " << e.Message() << '\n';
-            err << kProgram << ": line " << number << ": " << EscapedForTerminal(e.Message()) << '\n';
+            const std::string message = EscapedForTerminal(e.Message());
+            out << "error: " << message << '\n';
+            err << kProgram << ": line " << number << ": " << message << '\n';
             exitCode = kExitUsage;
         }
         out << '\n';
         CheckWritten(out);
-    }
-    CheckRead(in);
+    });
     return exitCode;
 }
 
@@ -303,11 +325,27 @@ int RunCommand(const CommandLine& command, std::istream& in, std::ostream& out, 
 }  // namespace
 
 UsageError::UsageError(const std::string& message)
-    : std::runtime_error(message), message_(message), diagnostic_(message) {}
+    : std::runtime_error(EscapedForTerminal(message)), before_(message) {}
 
+// The runtime_error holds only the short form: a batch line may be as long
+// as memory allows, and its text is kept once.
 UsageError::UsageError(std::string_view before, std::string_view quoted, std::string_view after)
-    : UsageError(std::string(before) + "'" + std::string(quoted) + "'" + std::string(after)) {
-    diagnostic_ = std::string(before) + QuotedForTerminal(quoted) + std::string(after);
+    : std::runtime_error(EscapedForTerminal(before) + QuotedForTerminal(quoted) + EscapedForTerminal(after)),
+      before_(before), quoted_(quoted), after_(after), quoting_(true) {}
+
+std::string UsageError::Message() const {
+    if (!quoting_) return before_;
+    return before_ + "'" + quoted_ + "'" + after_;
+}
+
+void UsageError::WriteWhole(std::ostream& out) const {
+    const auto write = [&out](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); };
+    EscapeForTerminal(before_, write);
+    if (!quoting_) return;
+    out << '\'';
+    EscapeForTerminal(quoted_, write);
+    out << '\'';
+    EscapeForTerminal(after_, write);
 }
 
 const Category& ResolveCategory(std::string_view argument) {
@@ -336,7 +374,7 @@ std::string ConvertLine(const UnitPair& units, std::string_view value, bool& fai
                         NumberMarks marks) {
     ShownConversion shown = ShowConversion(*units.category, units.from, units.to, value, marks);
     failed = shown.Failed();
-    return failed ? "error: " + shown.error : std::move(shown.result);
+    return failed ? "error: " + EscapedForTerminal(shown.error) : std::move(shown.result);
 }
 
 BatchLine SplitBatchLine(std::string_view line) {
@@ -377,6 +415,13 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
         out.flush();  // the lines answered before a failed read
         err << kProgram << ": " << e.what() << '\n';
         return kExitInputOutput;
+    } catch (const LineOutOfMemory& e) {
+        out.flush();  // the lines answered before it
+        err << kProgram << ": " << e.what() << '\n';
+        return kExitOutOfMemory;
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        return ReportOutOfMemory(kProgram);
     }
     return exitCode;
 }

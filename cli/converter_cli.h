@@ -13,25 +13,36 @@
 
 #include "core/catalogue.h"
 #include "core/number_marks.h"
+#include "core/out_of_memory.h"
 
 namespace mevrano::cli {
 
-enum ExitCode : int { kExitOk = 0, kExitValueFailed = 1, kExitUsage = 2, kExitInputOutput = 3 };
+enum ExitCode : int {
+    kExitOk = 0,
+    kExitValueFailed = 1,
+    kExitUsage = 2,
+    kExitInputOutput = 3,
+    kExitOutOfMemory = mevrano::kExitOutOfMemory,
+};
 
 // A bad argument or batch line; the message names what was wrong.
-// Message() is the whole message, the user's text quoted as given (what()
-// would stop at a NUL byte in it); Diagnostic() is the same message for
-// standard error, the text shortened and escaped.
+// Diagnostic() (and what()) is the message for standard error, the user's
+// text shortened and escaped; WriteWhole writes the message for standard
+// output's error line, the text whole and escaped. Message() is the message
+// as built, the text quoted as given.
 class UsageError : public std::runtime_error {
 public:
     explicit UsageError(const std::string& message);
     UsageError(std::string_view before, std::string_view quoted, std::string_view after);
-    const std::string& Message() const { return message_; }
-    const std::string& Diagnostic() const { return diagnostic_; }
+    const char* Diagnostic() const { return what(); }
+    std::string Message() const;
+    void WriteWhole(std::ostream& out) const;
 
 private:
-    std::string message_;
-    std::string diagnostic_;
+    std::string before_;
+    std::string quoted_;  // between apostrophes when quoting_ is set
+    std::string after_;
+    bool quoting_ = false;
 };
 
 // What one conversion request names: a category and two of its units.
@@ -51,7 +62,8 @@ int ResolveUnit(const Category& category, std::string_view argument);
 UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::string_view to);
 
 // The line the output box would show for the value text, or "error: " and
-// the error's display text. Sets `failed` when the value did not convert.
+// the error's display text escaped for a stream. Sets `failed` when the
+// value did not convert.
 std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed,
                         NumberMarks marks = {});
 

@@ -4,15 +4,22 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <new>
 #include <string_view>
 #include <vector>
 
 #include "cli/converter_cli.h"
+#include "cli/help_text.h"
 #include "core/number_marks.h"
+#include "core/out_of_memory.h"
 
 int main(int argc, char* argv[]) {
-    std::ios::sync_with_stdio(false);
-    const mevrano::NumberMarks marks = mevrano::LoadNumberMarks();
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return mevrano::cli::RunOnDescriptors(arguments, STDIN_FILENO, STDOUT_FILENO, std::cerr, marks);
+    try {
+        std::ios::sync_with_stdio(false);
+        const mevrano::NumberMarks marks = mevrano::LoadNumberMarks();
+        const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+        return mevrano::cli::RunOnDescriptors(arguments, STDIN_FILENO, STDOUT_FILENO, std::cerr, marks);
+    } catch (const std::bad_alloc&) {
+        return mevrano::ReportOutOfMemory(mevrano::cli::kProgramName);
+    }
 }

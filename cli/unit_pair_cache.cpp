@@ -27,6 +27,8 @@ std::string_view KeyOf(const BatchLine& fields, std::string& buffer) {
 }  // namespace
 
 const UnitPair& UnitPairCache::Resolve(const BatchLine& fields) {
+    const std::size_t keyLength = fields.category.size() + fields.from.size() + fields.to.size() + 2;
+    if (keyLength > kLongestKey) return unkept_ = ResolveUnitPair(fields.category, fields.from, fields.to);
     const std::string_view key = KeyOf(fields, key_);
     if (const auto known = pairs_.find(key); known != pairs_.end()) return known->second;
     const UnitPair resolved = ResolveUnitPair(fields.category, fields.from, fields.to);

@@ -6,12 +6,15 @@
 namespace mevrano {
 namespace {
 
+// The length is checked before the text is copied: a value may be as long
+// as memory allows.
 std::string ConversionMessage(std::string_view text) {
-    std::string message = "'";
-    message += text;
-    message += "' is not a valid floating point value";
-    if (message.size() > ConversionError::kMessageLimit)
+    constexpr std::string_view before = "'", after = "' is not a valid floating point value";
+    if (before.size() + text.size() + after.size() > ConversionError::kMessageLimit)
         return "Format result longer than 4096 characters";
+    std::string message(before);
+    message += text;
+    message += after;
     return message;
 }
 

@@ -84,8 +84,7 @@ TEST(SplitBatchLine, FewerThanThreeTabsIsAUsageErrorQuotingTheLine) {
             SplitBatchLine(line);
             ADD_FAILURE() << "no error";
         } catch (const UsageError& e) {
-            EXPECT_NE(std::string_view(e.what()).find("'" + std::string(line) + "'"), std::string_view::npos)
-                << e.what();
+            EXPECT_NE(e.Message().find("'" + std::string(line) + "'"), std::string::npos) << e.Message();
         }
     }
 }
@@ -145,19 +144,22 @@ TEST(UnitPairCache, AnUnknownNameFailsEveryTime) {
     EXPECT_EQ(cache.Resolve({"1", "inch", "cm", "1"}).to, 3);
 }
 
-// A bad batch line's answer quotes the offending text whole, NUL bytes and
-// what follows them included, so it cannot be mistaken for another text.
+// A bad batch line's answer quotes the offending text whole and escaped,
+// NUL bytes and what follows them included, so it cannot be mistaken for
+// another text; standard error escapes it the same way.
 TEST(BatchRun, UsageAnswersQuoteTextWithNulWhole) {
     using namespace std::string_literals;
     struct Case {
         std::string line;
-        std::string quoted;
+        std::string quoted;   // standard output's form of the text
         std::string escaped;  // standard error's form of the same text
     };
     const Case cases[] = {
-        {"1\t\0\t1"s, "'1\t\0\t1'"s, R"('1\t\x00\t1')"},  // too few tabs
-        {"1\0x\tinch\tcm\t1"s, "'1\0x'"s, R"('1\x00x')"},   // unknown category
-        {"1\tin\0ch\tcm\t1"s, "'in\0ch'"s, R"('in\x00ch')"},  // unknown unit
+        {"1\t\0\t1"s, R"('1\t\x00\t1')", R"('1\t\x00\t1')"},  // too few tabs
+        {"1\0x\tinch\tcm\t1"s, R"('1\x00x')", R"('1\x00x')"},   // unknown category
+        {"1\tin\0ch\tcm\t1"s, R"('in\x00ch')", R"('in\x00ch')"},  // unknown unit
+        {"1\tinch\t"s + std::string(50, 'x') + "\0\t1"s, "'" + std::string(50, 'x') + R"(\x00')",
+         "'" + std::string(40, 'x') + "…' (51 bytes)"},  // cut on standard error only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.line));

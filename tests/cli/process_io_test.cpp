@@ -241,7 +241,7 @@ TEST(ConverterPipes, AnswersEachLineWhileTheInputStaysOpen) {
     }
 }
 
-TEST(ConverterPipes, MessagesQuoteAShortEscapedPrefixResultsTheWholeLine) {
+TEST(ConverterPipes, MessagesQuoteAShortEscapedPrefixResultsTheWholeEscapedLine) {
     ScratchDir scratch;
     const std::string hostile = "\x1b]0;owned\x07\x1b[31m" + std::string(1'000'000, 'x');
     const auto in = scratch.path() / "in", out = scratch.path() / "out", err = scratch.path() / "err";
@@ -253,7 +253,8 @@ TEST(ConverterPipes, MessagesQuoteAShortEscapedPrefixResultsTheWholeLine) {
     for (const int fd : {inFd, outFd, errFd}) close(fd);
     EXPECT_EQ(WaitForExit(pid), 2);
 
-    EXPECT_EQ(ReadFile(out), "error: malformed batch line '" + hostile +
+    EXPECT_EQ(ReadFile(out), "error: malformed batch line '\\x1b]0;owned\\x07\\x1b[31m" +
+                                 std::string(1'000'000, 'x') +
                                  "' (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)\n");
     // 15 bytes of escape sequences, then x up to the 40-byte prefix.
     EXPECT_EQ(ReadFile(err),

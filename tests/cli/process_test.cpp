@@ -104,7 +104,7 @@ TEST(ConverterProcess, ReadsOneValuePerLineWithoutValueArguments) {
         {"CRLF line endings", {"1", "inch", "cm"}, "1\r\n2\r\n", "2.54\n5.08\n", 0},
         {"no input, no output", {"1", "inch", "cm"}, "", "", 0},
         {"a tab is not skipped", {"1", "inch", "cm"}, "\t5\n",
-         "error: '\t5' is not a valid floating point value.\n", 1},
+         "error: '\\t5' is not a valid floating point value.\n", 1},
     };
     for (const Case& c : cases) Check(c);
 }
@@ -116,11 +116,11 @@ TEST(ConverterProcess, BatchGivesOneLinePerInputLine) {
          "254\n1851.999\n59.99998\n-40\n", 0},
         {"empty value", {"--batch"}, "1\tinch\tcm\t\n1\tinch\tcm\t1\n", "\n2.54\n", 0},
         {"value holding blanks and a tab", {"--batch"}, "1\tinch\tcm\t 2 \n1\tinch\tcm\t1\t2\n1\tinch\tcm\t1\n",
-         "5.08\nerror: '1\t2' is not a valid floating point value.\n2.54\n", 1},
+         "5.08\nerror: '1\\t2' is not a valid floating point value.\n2.54\n", 1},
         {"CRLF line endings", {"--batch"}, "1\tinch\tcm\t1\r\n1\tinch\tcm\t2\r\n", "2.54\n5.08\n", 0},
         {"malformed line keeps the others aligned", {"--batch"},
          "1\tinch\tcm\t1\n1\tinch cm 1\n1\tinch\tcm\t2\n",
-         "2.54\nerror: malformed batch line '1\tinch cm 1' (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)\n5.08\n",
+         "2.54\nerror: malformed batch line '1\\tinch cm 1' (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)\n5.08\n",
          2, "line 2: malformed batch line"},
         {"empty and blank lines give empty lines", {"--batch"}, "1\tinch\tcm\t1\n\n \t\r\n1\tinch\tcm\t2\n",
          "2.54\n\n\n5.08\n", 0},
