@@ -14,6 +14,7 @@
 #include "core/out_of_memory.h"
 
 int main(int argc, char* argv[]) {
+    mevrano::EndOnOutOfMemory(mevrano::cli::kProgramName.data());
     try {
         std::ios::sync_with_stdio(false);
         const mevrano::NumberMarks marks = mevrano::LoadNumberMarks();

@@ -5,6 +5,13 @@
 
 #include <unistd.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <typeinfo>
+
 namespace mevrano {
 
 int ReportOutOfMemory(std::string_view program) noexcept {
@@ -13,6 +20,33 @@ int ReportOutOfMemory(std::string_view program) noexcept {
     (void)!::write(STDERR_FILENO, program.data(), program.size());
     (void)!::write(STDERR_FILENO, kMessage.data(), kMessage.size());
     return kExitOutOfMemory;
+}
+
+namespace {
+
+const char* terminatingProgram = "";
+std::terminate_handler previousHandler = nullptr;
+
+// Asked of the run time without rethrowing, which would need memory too.
+// Terminating with no exception at all is what the run time does when it
+// has no room left to make one.
+bool TerminatesForMemory() noexcept {
+    const std::type_info* active = abi::__cxa_current_exception_type();
+    return active == nullptr || *active == typeid(std::bad_alloc) ||
+           *active == typeid(std::bad_array_new_length);
+}
+
+[[noreturn]] void Terminate() noexcept {
+    if (TerminatesForMemory()) ::_exit(ReportOutOfMemory(terminatingProgram));
+    if (previousHandler != nullptr) previousHandler();
+    std::abort();
+}
+
+}  // namespace
+
+void EndOnOutOfMemory(const char* program) noexcept {
+    terminatingProgram = program;
+    previousHandler = std::set_terminate(Terminate);
 }
 
 }  // namespace mevrano

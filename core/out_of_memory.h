@@ -15,4 +15,12 @@ inline constexpr int kExitOutOfMemory = 4;
 // for it, and returns kExitOutOfMemory.
 int ReportOutOfMemory(std::string_view program) noexcept;
 
+// From here on, a program that memory runs out on so early or so badly that
+// not even std::bad_alloc can be thrown (the C++ run time then terminates
+// without an exception) ends with ReportOutOfMemory's message and status as
+// well, as does a bad_alloc that leaves a function that may not throw. Any
+// other reason to terminate is left to the run time's own handler. The
+// program's name must outlive the program, as a literal does.
+void EndOnOutOfMemory(const char* program) noexcept;
+
 }  // namespace mevrano
