@@ -352,3 +352,55 @@ TEST(ConverterProcess, UsesTheLocaleDecimalMark) {
 }
 
 }  // namespace
+
+// What the user typed comes back on either stream with nothing in it that a
+// terminal would act on (C0, DEL, C1) or that hides or turns around the
+// text around it (bidirectional controls, zero-width characters, the line
+// and paragraph separators): each is shown as an escape, in a file as much
+// as on a terminal.
+TEST(ConverterProcess, EscapesWhatWouldActOnATerminalOrHideTextOnBothStreams) {
+    struct EscapeCase {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string out;
+        std::string err;  // the whole of standard error
+        int exitCode;
+    };
+    const std::string tryHelp = "Try 'mevrano-convert --help' for more information.\n";
+    const EscapeCase cases[] = {
+        {"escape sequences in a batch value", {"--batch"}, "1\tinch\tcm\t\x1b[2J\x1b[31mFAKE 2.54\n",
+         "error: '\\x1b[2J\\x1b[31mFAKE 2.54' is not a valid floating point value.\n", "", 1},
+        {"operating system command in a value argument", {"1", "inch", "cm", "\x1b]0;owned\x07"}, "",
+         "error: '\\x1b]0;owned\\x07' is not a valid floating point value.\n", "", 1},
+        {"DEL and a C1 control in a value read line by line", {"1", "inch", "cm"}, "\x7f\xc2\x9b" "31m\n",
+         "error: '\\x7f\\xc2\\x9b31m' is not a valid floating point value.\n", "", 1},
+        {"right-to-left override in a batch unit", {"--batch"}, "1\tin\u202ech\tcm\t1\n",
+         "error: unknown unit 'in\\u{202E}ch' in category 길이; did you mean \"inch\"? (see --list 1)\n",
+         "mevrano-convert: line 1: unknown unit 'in\\u{202E}ch' in category 길이; did you mean \"inch\"? "
+         "(see --list 1)\n",
+         2},
+        {"byte order mark in a batch category", {"--batch"}, "\ufeff" "1\tinch\tcm\t1\n",
+         "error: unknown category '\\u{FEFF}1' (a code 1 to 39 or a caption; see --list)\n",
+         "mevrano-convert: line 1: unknown category '\\u{FEFF}1' (a code 1 to 39 or a caption; see --list)\n", 2},
+        {"line and paragraph separators in a batch value", {"--batch"}, "1\tinch\tcm\t1\u2028" "2\u2029\n",
+         "error: '1\\u{2028}2\\u{2029}' is not a valid floating point value.\n", "", 1},
+        {"zero-width space in a phrase", {"-q", "5 in\u200bch"}, "", "",
+         "mevrano-convert: no unit named 'in\\u{200B}ch'; did you mean \"inch\"?\n" + tryHelp, 2},
+        {"isolates in a query line", {"--query"}, "5 \u2066inch\u2069 to cm\n",
+         "error: no unit named '\\u{2066}inch\\u{2069}'; did you mean \"inch\"?\n\n",
+         "mevrano-convert: line 1: no unit named '\\u{2066}inch\\u{2069}'; did you mean \"inch\"?\n", 2},
+        {"right-to-left override in an option", {"--\u202eoops"}, "", "",
+         "mevrano-convert: unknown option '--\\u{202E}oops'\n" + tryHelp, 2},
+        {"escape sequence in a category argument", {"\x1b[2J", "inch", "cm", "1"}, "", "",
+         "mevrano-convert: unknown category '\\x1b[2J' (a code 1 to 39 or a caption; see --list)\n" + tryHelp,
+         2},
+    };
+    for (const EscapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = RunConverter(c.arguments, c.input, kPointLocale);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
