@@ -9,6 +9,7 @@
 #include "core/catalogue.h"
 #include "core/conversion.h"
 #include "core/number_text.h"
+#include "core/text/quoted.h"
 
 namespace mevrano {
 namespace {
@@ -31,14 +32,16 @@ LauncherAnswer Present(const Category& category, int from, int to, const std::st
     LauncherAnswer entry;
     entry.id = AnswerId({category.code, from, to, input});
     const std::string caption = " · " + std::string(category.caption);
+    // The value as typed may hold anything an id was made up with.
+    const std::string shownSource = EscapedForDisplay(source);
     if (error.empty()) {
         entry.title = result + " " + toName;
-        entry.description = source + " = " + entry.title + caption;
+        entry.description = shownSource + " = " + entry.title + caption;
         entry.result = result;
     } else {
-        // The same text the window's error box would show.
-        entry.title = error;
-        entry.description = source + " → " + toName + caption;
+        // The same text the window's error box would show, escaped as there.
+        entry.title = EscapedForDisplay(error);
+        entry.description = shownSource + " → " + toName + caption;
     }
     return entry;
 }

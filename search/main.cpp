@@ -11,8 +11,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "core/number_marks.h"
+#include "core/out_of_memory.h"
 #include "search/gnome_search_provider.h"
 #include "search/krunner_runner.h"
 #include "search/search_service.h"
@@ -50,9 +52,7 @@ int IdleMilliseconds() {
     return static_cast<int>(std::lround(seconds * 1000));
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int RunService(int argc, char* argv[]) {
     using namespace mevrano;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
@@ -109,4 +109,15 @@ int main(int argc, char* argv[]) {
     });
     busCheck.start(kBusCheckMilliseconds);
     return QCoreApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    mevrano::EndOnOutOfMemory("mevrano-search");
+    try {
+        return RunService(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return mevrano::ReportOutOfMemory("mevrano-search");
+    }
 }

@@ -17,6 +17,7 @@
 
 #include "core/catalogue.h"
 #include "core/number_marks.h"
+#include "core/text/quoted.h"
 
 namespace mevrano {
 
@@ -134,9 +135,11 @@ DisplayFailureExit::~DisplayFailureExit() {
 void ShowErrorBox(QWidget* parent, const QString& text) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     QWidget* const wasActive = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
+    // The text may hold whatever the user typed: never read it as markup,
+    // and show what would hide or turn around its words as escapes.
+    const QString shown = QString::fromStdString(EscapedForDisplay(text.toStdString()));
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), shown,
                     QMessageBox::Ok, parent);
-    // The text may hold whatever the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

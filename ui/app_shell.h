@@ -66,7 +66,8 @@ public:
     DisplayFailureExit& operator=(const DisplayFailureExit&) = delete;
 };
 
-// The error display: a modal message box with the text, the application
+// The error display: a modal message box with the text (as plain text,
+// what would hide or reorder its words shown as escapes), the application
 // title as caption, the stop icon and one OK button. Any mouse grab is
 // released first so the box can be answered; afterwards the window that was
 // active is active again.

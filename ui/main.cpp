@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include <QApplication>
 #include <QFileInfo>
 
 #include "core/number_marks.h"
+#include "core/out_of_memory.h"
 #include "core/program_version.h"
 #include "ui/Unit1.h"
 #include "ui/app_shell.h"
@@ -54,9 +56,7 @@ void PrintUsage(const QString& helpFile) {
         helpFile.toLocal8Bit().constData());
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int RunWindow(int argc, char* argv[]) {
     using namespace mevrano;
     // Answered before anything needs a display, so they work from any shell.
     for (int i = 1; i < argc; ++i) {
@@ -94,4 +94,15 @@ int main(int argc, char* argv[]) {
     Form1.SetStartPhrase(PhraseFromArguments(arguments), PhraseCategoryFromArguments(arguments));
     Form1.show();
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    mevrano::EndOnOutOfMemory("mevrano");
+    try {
+        return RunWindow(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return mevrano::ReportOutOfMemory("mevrano");
+    }
 }

@@ -14,6 +14,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/phrase/phrase.h"
+#include "core/text/quoted.h"
 #include "web/window_texts.h"
 
 namespace mevrano::web {
@@ -63,7 +64,11 @@ std::string CategoryJson(const Category& category) {
         .Close();
 }
 
-std::string ErrorJson(std::string_view message) { return JsonObject().Text("error", message).Close(); }
+// A message as the page shows it: what would hide or reorder the user's
+// words in it shown as escapes.
+std::string ErrorJson(std::string_view message) {
+    return JsonObject().Text("error", EscapedForDisplay(message)).Close();
+}
 
 // What is wrong with a category code and unit indices the page sent, if
 // anything.
@@ -202,7 +207,7 @@ std::string PhraseJson(std::string_view text, NumberMarks marks) noexcept {
             answers.push_back(AnswerJson(answer, marks));
         return JsonObject().Raw("answers", JsonArray(answers)).Close();
     } catch (const MevranoError& failure) {
-        return JsonObject().Raw("answers", "[]").Text("error", failure.Message()).Close();
+        return JsonObject().Raw("answers", "[]").Text("error", EscapedForDisplay(failure.Message())).Close();
     } catch (const std::exception& failure) {
         return JsonObject().Raw("answers", "[]").Text("error", failure.what()).Close();
     }

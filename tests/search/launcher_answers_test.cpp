@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -131,6 +132,23 @@ TEST(LauncherAnswers, AnswerForIdWorksTheConversionOutAgain) {
     EXPECT_EQ(failed->result, "");
     EXPECT_FALSE(failed->title.empty());
     EXPECT_FALSE(AnswerForId("99:6:3:1", {}));
+}
+
+// An id a caller made up may hold any text: the shell shows what would hide
+// or reorder it as escapes, as the window's box does.
+TEST(LauncherAnswers, AnswerForIdShowsHiddenCharactersEscaped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1:6:3:5\u202emc", "'5\\u{202E}mc' is not a valid floating point value."},
+        {"1:6:3:1\u200b2", "'1\\u{200B}2' is not a valid floating point value."},
+        {"1:6:3:\x1b[2J", "'\\x1b[2J' is not a valid floating point value."},
+    };
+    for (const auto& [id, title] : cases) {
+        const std::optional<LauncherAnswer> failed = AnswerForId(id, {});
+        ASSERT_TRUE(failed) << id;
+        EXPECT_EQ(failed->title, title);
+        EXPECT_EQ(failed->description.find('\x1b'), std::string::npos);
+        EXPECT_EQ(failed->description.find("\u202e"), std::string::npos);
+    }
 }
 
 TEST(LauncherAnswers, NoAnswersForWhatIsNotAPhrase) {

@@ -372,6 +372,30 @@ private slots:
         QCOMPARE(boxes_->seen.front().textFormat, Qt::PlainText);
     }
 
+    // What hides or turns around the words typed, and the controls, show in
+    // the box as escapes, so that the message quotes what was really typed.
+    void typedHiddenCharactersShowEscaped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right-to-left override") << QStringLiteral("5\u202Emc") << QStringLiteral("5\\u{202E}mc");
+        QTest::newRow("isolate") << QStringLiteral("\u20665\u2069") << QStringLiteral("\\u{2066}5\\u{2069}");
+        QTest::newRow("zero-width space") << QStringLiteral("1\u200B2") << QStringLiteral("1\\u{200B}2");
+        QTest::newRow("word joiner") << QStringLiteral("1\u20602") << QStringLiteral("1\\u{2060}2");
+        QTest::newRow("byte order mark") << QStringLiteral("\uFEFF5") << QStringLiteral("\\u{FEFF}5");
+        QTest::newRow("line separator") << QStringLiteral("1\u20282") << QStringLiteral("1\\u{2028}2");
+        QTest::newRow("escape") << QStringLiteral("\x1b[2J") << QStringLiteral("\\x1b[2J");
+        QTest::newRow("C1 control") << QStringLiteral("\u009B2J") << QStringLiteral("\\xc2\\x9b2J");
+        QTest::newRow("backslash as typed") << QStringLiteral("1\\2") << QStringLiteral("1\\2");
+    }
+    void typedHiddenCharactersShowEscaped() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        P().Edit1->setText(typed);
+        PressEnter();
+        QCOMPARE(boxes_->seen.size(), 1);
+        QCOMPARE(boxes_->seen.front().text, QStringLiteral("'%1' is not a valid floating point value.").arg(shown));
+    }
+
     void overflowKeepsTheNewInputValue() {
         P().Edit1->setText(QStringLiteral("1E4930"));
         P().ListBox1->setCurrentRow(kMeter);

@@ -25,6 +25,7 @@
 #include "core/catalogue.h"
 #include "core/conversion.h"
 #include "core/errors.h"
+#include "core/text/quoted.h"
 #include "ui/Unit1.h"
 #include "test_window_support.h"
 
@@ -141,7 +142,8 @@ private:
                                      P().Edit1->text().toStdString())),
                     std::nullopt};
         } catch (const MevranoError& e) {
-            return {{}, Text(e.DisplayText())};
+            // The box shows the message with what would hide text escaped.
+            return {{}, Text(EscapedForDisplay(e.DisplayText()))};
         } catch (const std::exception& e) {
             return {{}, QString::fromUtf8(e.what())};
         }

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/catalogue.h"
 #include "web/window_texts.h"
@@ -61,6 +62,21 @@ TEST(ConvertJson, ResultsAndErrorsAsTheWindowShowsThem) {
     for (const Case& c : cases)
         EXPECT_EQ(ConvertJson(c.code, c.from, c.to, c.input, c.marks), c.json)
             << c.code << ' ' << c.from << ' ' << c.to << ' ' << c.input;
+}
+
+// The page shows what would hide or reorder the typed words as escapes, a
+// backslash as typed; the JSON then escapes each backslash once more.
+TEST(ConvertJson, ErrorsShowHiddenAndReorderingCharactersEscaped) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"5\u202emc", R"({"error":"'5\\u{202E}mc' is not a valid floating point value."})"},
+        {"\u20665\u2069", R"({"error":"'\\u{2066}5\\u{2069}' is not a valid floating point value."})"},
+        {"1\u200b2", R"({"error":"'1\\u{200B}2' is not a valid floating point value."})"},
+        {"\ufeff5", R"({"error":"'\\u{FEFF}5' is not a valid floating point value."})"},
+        {"1\u20282", R"({"error":"'1\\u{2028}2' is not a valid floating point value."})"},
+        {"\x1b[2J", R"({"error":"'\\x1b[2J' is not a valid floating point value."})"},
+        {"1\\2", R"({"error":"'1\\2' is not a valid floating point value."})"},
+    };
+    for (const auto& [input, json] : cases) EXPECT_EQ(ConvertJson(1, 0, 0, input, kPoint), json) << input;
 }
 
 TEST(ConvertJson, TemperatureByItsFormula) {
@@ -158,7 +174,13 @@ TEST(PhraseJson, NothingForAnEmptyTextAndTheReasonForANonPhrase) {
 TEST(PhraseJson, TheWholeTextEvenPastANul) {
     const std::string json = PhraseJson(std::string_view("1\0" "2 m ft", 7), kPoint);
     EXPECT_EQ(json.find(R"({"answers":[],"error":")"), 0u) << json;
-    EXPECT_NE(json.find(R"(\u00002 m)"), std::string::npos) << json;
+    // The NUL is shown as an escape, as every control is; the text goes on.
+    EXPECT_NE(json.find(R"(\\x002 m)"), std::string::npos) << json;
+}
+
+TEST(PhraseJson, TheReasonShowsHiddenCharactersEscaped) {
+    EXPECT_EQ(PhraseJson("5 in\u200bch", kPoint),
+              R"({"answers":[],"error":"no unit named 'in\\u{200B}ch'; did you mean \"inch\"?"})");
 }
 
 TEST(PhraseJson, InputTextInTheMarksGiven) {
