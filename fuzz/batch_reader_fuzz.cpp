@@ -17,6 +17,7 @@
 #include "cli/converter_cli.h"
 #include "core/conversion.h"
 #include "core/errors.h"
+#include "core/text/quoted.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ struct Expected {
     int exitCode = mevrano::cli::kExitOk;
 };
 
-std::string Quote(std::string_view text) { return "'" + std::string(text) + "'"; }
+// The text whole, escaped as every message shows the user's words.
+std::string Quote(std::string_view text) { return "'" + mevrano::EscapedForTerminal(text) + "'"; }
 
 Expected ExpectedFor(std::string_view rawLine) {
     const std::string_view line = mevrano::cli::WithoutLineEnd(rawLine);
@@ -86,7 +88,7 @@ Expected ExpectedFor(std::string_view rawLine) {
     try {
         return {mevrano::ConvertText(*units.category, units.from, units.to, fields.value)};
     } catch (const mevrano::MevranoError& e) {
-        return {"error: " + e.DisplayText(), false, mevrano::cli::kExitValueFailed};
+        return {"error: " + mevrano::EscapedForTerminal(e.DisplayText()), false, mevrano::cli::kExitValueFailed};
     }
 }
 
