@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <iostream>
-#include <new>
 #include <string_view>
 #include <vector>
 
@@ -14,13 +13,10 @@
 #include "core/out_of_memory.h"
 
 int main(int argc, char* argv[]) {
-    mevrano::EndOnOutOfMemory(mevrano::cli::kProgramName.data());
-    try {
+    return mevrano::RunEndingOnOutOfMemory(mevrano::cli::kProgramName.data(), [&] {
         std::ios::sync_with_stdio(false);
         const mevrano::NumberMarks marks = mevrano::LoadNumberMarks();
         const std::vector<std::string_view> arguments(argv + 1, argv + argc);
         return mevrano::cli::RunOnDescriptors(arguments, STDIN_FILENO, STDOUT_FILENO, std::cerr, marks);
-    } catch (const std::bad_alloc&) {
-        return mevrano::ReportOutOfMemory(mevrano::cli::kProgramName);
-    }
+    });
 }

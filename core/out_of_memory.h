@@ -5,6 +5,7 @@
 // and one exit status, instead of an abort.
 #pragma once
 
+#include <new>
 #include <string_view>
 
 namespace mevrano {
@@ -22,5 +23,17 @@ int ReportOutOfMemory(std::string_view program) noexcept;
 // other reason to terminate is left to the run time's own handler. The
 // program's name must outlive the program, as a literal does.
 void EndOnOutOfMemory(const char* program) noexcept;
+
+// A program's whole run, `run` returning its exit status, ending as above
+// when memory runs out: main is `return RunEndingOnOutOfMemory("name", ...)`.
+template <class Run>
+int RunEndingOnOutOfMemory(const char* program, Run&& run) {
+    EndOnOutOfMemory(program);
+    try {
+        return run();
+    } catch (const std::bad_alloc&) {
+        return ReportOutOfMemory(program);
+    }
+}
 
 }  // namespace mevrano

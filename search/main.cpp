@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "core/number_marks.h"
 #include "core/out_of_memory.h"
@@ -114,10 +113,5 @@ int RunService(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    mevrano::EndOnOutOfMemory("mevrano-search");
-    try {
-        return RunService(argc, argv);
-    } catch (const std::bad_alloc&) {
-        return mevrano::ReportOutOfMemory("mevrano-search");
-    }
+    return mevrano::RunEndingOnOutOfMemory("mevrano-search", [&] { return RunService(argc, argv); });
 }

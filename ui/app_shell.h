@@ -6,6 +6,7 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include <QObject>
@@ -83,6 +84,10 @@ bool Guarded(QWidget* owner, Handler&& handler) noexcept {
         return true;
     } catch (const MevranoError& error) {
         ShowErrorBox(owner, QString::fromStdString(error.DisplayText()));
+    } catch (const std::bad_alloc&) {
+        // Should the box itself find no memory, the program ends as
+        // EndOnOutOfMemory says.
+        ShowErrorBox(owner, QStringLiteral("Out of memory."));
     } catch (const std::exception& error) {
         ShowErrorBox(owner, QString::fromStdString(std::string(error.what()) + "."));
     } catch (...) {

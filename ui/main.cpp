@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <new>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -99,10 +98,5 @@ int RunWindow(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    mevrano::EndOnOutOfMemory("mevrano");
-    try {
-        return RunWindow(argc, argv);
-    } catch (const std::bad_alloc&) {
-        return mevrano::ReportOutOfMemory("mevrano");
-    }
+    return mevrano::RunEndingOnOutOfMemory("mevrano", [&] { return RunWindow(argc, argv); });
 }

@@ -3,6 +3,7 @@
 
 // The application shell: the title rule, the help file's place, the display
 // check, the error boundary with its real message box, and the locale reload.
+#include <new>
 #include <stdexcept>
 
 #include <QDir>
@@ -110,6 +111,7 @@ private slots:
         QTest::newRow("conversion error") << 0 << "'abc' is not a valid floating point value.";
         QTest::newRow("arithmetic error") << 1 << "Floating point overflow.";
         QTest::newRow("any other exception") << 2 << "stray.";
+        QTest::newRow("memory ran out") << 3 << "Out of memory.";
     }
     void boundaryShowsErrorsInTheRealBox() {
         QFETCH(int, kind);
@@ -124,6 +126,7 @@ private slots:
         const bool completed = Guarded(&owner, [&] {
             if (kind == 0) throw ConversionError("abc");
             if (kind == 1) throw ArithmeticError(ArithmeticError::Kind::Overflow);
+            if (kind == 3) throw std::bad_alloc();
             throw std::runtime_error("stray");
             laterStep = true;
         });
