@@ -175,7 +175,7 @@ int ConvertBatch(std::istream& in, std::ostream& out, std::ostream& err, NumberM
             if (failed && exitCode == kExitOk) exitCode = kExitValueFailed;
         } catch (const UsageError& e) {
             out << "error: ";
-            e.WriteWhole(out);
+            e.WriteWhole(out, text);
             out << '\n';
             err << kProgram << ": line " << number << ": " << e.Diagnostic() << '\n';
             exitCode = kExitUsage;
@@ -327,23 +327,43 @@ int RunCommand(const CommandLine& command, std::istream& in, std::ostream& out, 
 UsageError::UsageError(const std::string& message)
     : std::runtime_error(EscapedForTerminal(message)), before_(message) {}
 
-// The runtime_error holds only the short form: a batch line may be as long
-// as memory allows, and its text is kept once.
 UsageError::UsageError(std::string_view before, std::string_view quoted, std::string_view after)
     : std::runtime_error(EscapedForTerminal(before) + QuotedForTerminal(quoted) + EscapedForTerminal(after)),
-      before_(before), quoted_(quoted), after_(after), quoting_(true) {}
+      before_(before),
+      quoted_(quoted.size() <= kKeptBytes ? quoted : std::string_view()),
+      after_(after),
+      quoting_(true),
+      quotedAddress_(reinterpret_cast<std::uintptr_t>(quoted.data())),
+      quotedSize_(quoted.size()) {}
+
+// The user's text whole: the copy kept, or the part of `source` it was
+// taken from; empty when neither has it.
+std::string_view UsageError::QuotedWithin(std::string_view source) const {
+    if (quotedSize_ <= kKeptBytes) return quoted_;
+    const auto sourceAddress = reinterpret_cast<std::uintptr_t>(source.data());
+    if (quotedAddress_ < sourceAddress || quotedAddress_ - sourceAddress > source.size() ||
+        source.size() - (quotedAddress_ - sourceAddress) < quotedSize_)
+        return {};
+    return source.substr(quotedAddress_ - sourceAddress, quotedSize_);
+}
 
 std::string UsageError::Message() const {
     if (!quoting_) return before_;
+    if (quotedSize_ > kKeptBytes) return Diagnostic();
     return before_ + "'" + quoted_ + "'" + after_;
 }
 
-void UsageError::WriteWhole(std::ostream& out) const {
+void UsageError::WriteWhole(std::ostream& out, std::string_view source) const {
+    const std::string_view quoted = QuotedWithin(source);
+    if (quoting_ && quoted.size() != quotedSize_) {
+        out << Diagnostic();
+        return;
+    }
     const auto write = [&out](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); };
     EscapeForTerminal(before_, write);
     if (!quoting_) return;
     out << '\'';
-    EscapeForTerminal(quoted_, write);
+    EscapeForTerminal(quoted, write);
     out << '\'';
     EscapeForTerminal(after_, write);
 }

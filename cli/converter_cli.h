@@ -5,6 +5,8 @@
 // arguments and lines, calls the core, writes one output line per value.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <span>
 #include <stdexcept>
@@ -27,22 +29,35 @@ enum ExitCode : int {
 
 // A bad argument or batch line; the message names what was wrong.
 // Diagnostic() (and what()) is the message for standard error, the user's
-// text shortened and escaped; WriteWhole writes the message for standard
-// output's error line, the text whole and escaped. Message() is the message
-// as built, the text quoted as given.
+// text shortened and escaped. WriteWhole writes the message for standard
+// output's error line, the text whole and escaped. A long text is not
+// copied into the error, since a batch line may be as long as memory
+// allows: WriteWhole reads it from `source`, the text it was taken from,
+// which the caller still holds (the batch line); a long text that does not
+// lie within `source` is shortened as Diagnostic() shortens it. Message()
+// is the message as built, the text quoted as given, or shortened where
+// long.
 class UsageError : public std::runtime_error {
 public:
     explicit UsageError(const std::string& message);
     UsageError(std::string_view before, std::string_view quoted, std::string_view after);
     const char* Diagnostic() const { return what(); }
     std::string Message() const;
-    void WriteWhole(std::ostream& out) const;
+    void WriteWhole(std::ostream& out, std::string_view source) const;
+
+    // The longest text an error keeps a copy of.
+    static constexpr std::size_t kKeptBytes = 4096;
 
 private:
+    std::string_view QuotedWithin(std::string_view source) const;
+
     std::string before_;
-    std::string quoted_;  // between apostrophes when quoting_ is set
+    std::string quoted_;  // the user's text when short, between apostrophes when quoting_ is set
     std::string after_;
     bool quoting_ = false;
+    // Where the user's text lay, only ever compared with `source`.
+    std::uintptr_t quotedAddress_ = 0;
+    std::size_t quotedSize_ = 0;
 };
 
 // What one conversion request names: a category and two of its units.

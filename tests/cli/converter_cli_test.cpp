@@ -89,6 +89,25 @@ TEST(SplitBatchLine, FewerThanThreeTabsIsAUsageErrorQuotingTheLine) {
     }
 }
 
+// A long text is read back from the line it was taken from, never copied;
+// from any other text it is quoted short, as on standard error.
+TEST(UsageError, WritesALongTextWholeFromTheLineItCameFrom) {
+    const std::string line = "1\t" + std::string(UsageError::kKeptBytes + 1, 'x') + "\x1b";
+    try {
+        SplitBatchLine(line);
+        FAIL() << "no error";
+    } catch (const UsageError& e) {
+        std::ostringstream whole, elsewhere;
+        e.WriteWhole(whole, line);
+        EXPECT_EQ(whole.str(), "malformed batch line '1\\t" + std::string(UsageError::kKeptBytes + 1, 'x') +
+                                   "\\x1b' (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)");
+        const std::string copy = line;
+        e.WriteWhole(elsewhere, copy);
+        EXPECT_EQ(elsewhere.str(), e.Diagnostic());
+        EXPECT_NE(elsewhere.str().find("…' (4100 bytes)"), std::string::npos) << elsewhere.str();
+    }
+}
+
 TEST(WithoutLineEnd, DropsOnlyOneTrailingCarriageReturn) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"5", "5"}, {"5\r", "5"}, {"5\r\r", "5\r"}, {"\r5", "\r5"}, {"", ""}, {"\r", ""},

@@ -81,6 +81,22 @@ def one_long_line(converter):
           f"a {size // MIB} MiB line costs about its size: {(peak - short) // 1024} KiB")
 
 
+def one_long_bad_line(converter):
+    """A malformed line and an unknown unit of 64 MiB are answered with the
+    whole text, still at about the line's own size."""
+    size = 64 * MIB
+    _, _, short = measured(converter, ["--batch"], [b"x\n"])
+    for name, head, tail, answer in [
+            ("malformed line", b"", b"", b"error: malformed batch line '"),
+            ("unknown unit", b"1\t", b"\tcm\t1", b"error: unknown unit '")]:
+        text = (b"x" * MIB for _ in range(size // MIB))
+        status, out, peak = measured(converter, ["--batch"], [head, *text, tail, b"\n"])
+        check(status == 2 and out.startswith(answer + b"x" * size + b"'"), f"a long {name} is quoted whole")
+        del out  # or the next child, forked from here, would count it
+        check(peak <= short + size * 5 // 4,
+              f"a {size // MIB} MiB {name} costs about its size: {(peak - short) // 1024} KiB")
+
+
 def line_out_of_memory(converter):
     """A line longer than the address space allows: the run stops at that
     line, says so and which, after answering the lines before it."""
@@ -112,7 +128,8 @@ def little_address_space(converter):
     check(worst is None, f"short of memory it says so with status 4 ({worst or 'each time'})")
 
 
-CHECKS = {f.__name__: f for f in (padded_names, one_long_line, line_out_of_memory, little_address_space)}
+CHECKS = {f.__name__: f for f in (padded_names, one_long_line, one_long_bad_line, line_out_of_memory,
+                                   little_address_space)}
 
 if __name__ == "__main__":
     converter, *names = sys.argv[1:]
