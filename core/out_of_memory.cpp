@@ -5,7 +5,9 @@
 
 #include <unistd.h>
 
+#ifndef __EMSCRIPTEN__
 #include <cxxabi.h>
+#endif
 
 #include <cstdlib>
 #include <exception>
@@ -22,6 +24,7 @@ int ReportOutOfMemory(std::string_view program) noexcept {
     return kExitOutOfMemory;
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 const char* terminatingProgram = "";
@@ -43,10 +46,17 @@ bool TerminatesForMemory() noexcept {
 }
 
 }  // namespace
+#endif
 
 void EndOnOutOfMemory(const char* program) noexcept {
+#ifdef __EMSCRIPTEN__
+    // WebAssembly's run time cannot name the active exception without
+    // rethrowing it; there the catch of bad_alloc alone ends the program.
+    (void)program;
+#else
     terminatingProgram = program;
     previousHandler = std::set_terminate(Terminate);
+#endif
 }
 
 }  // namespace mevrano
