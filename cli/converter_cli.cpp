@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <charconv>
-#include <new>
 #include <istream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
