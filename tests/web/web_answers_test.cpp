@@ -84,9 +84,10 @@ TEST(ConvertJson, TemperatureByItsFormula) {
     EXPECT_EQ(ConvertJson(15, 0, 1, "100", kPoint), R"({"result":"212"})");
 }
 
+// The NUL is shown as an escape, as every control is; the text goes on.
 TEST(ConvertJson, TheWholeTextEvenPastANul) {
     EXPECT_EQ(ConvertJson(1, 0, 0, std::string_view("1\0" "2", 3), kPoint),
-              R"({"error":"'1\u00002' is not a valid floating point value."})");
+              R"({"error":"'1\\x002' is not a valid floating point value."})");
 }
 
 TEST(UnitsJson, TheValueInEveryUnitOrWhyNot) {
