@@ -94,7 +94,7 @@ std::vector<std::string> EveryNamePhrases() {
     };
     for (const mevrano::Category& category : mevrano::Categories())
         for (const mevrano::UnitRow& unit : category.units) add(unit.name);
-    for (const mevrano::CategoryWords& block : mevrano::UnitAliasBlocks)
+    for (const mevrano::CategoryWords& block : mevrano::UnitAliasBlocks())
         for (const auto aliases : {block.aliases, block.sharedAliases})
             for (const mevrano::UnitAlias& alias : aliases) add(alias.text);
     return phrases;

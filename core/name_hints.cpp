@@ -32,7 +32,7 @@ void AppendAliasesOf(std::span<const UnitAlias> aliases, std::string_view unit,
 }  // namespace
 
 std::vector<std::string_view> UnitAliases(const Category& category, int index) {
-    const CategoryWords& words = UnitAliasBlocks[category.code - 1];
+    const CategoryWords& words = UnitAliasBlocks()[category.code - 1];
     const std::string_view unit = category.units[static_cast<std::size_t>(index)].name;
     std::vector<std::string_view> found;
     AppendAliasesOf(words.aliases, unit, found);

@@ -13,34 +13,11 @@
 #include "core/text/blanks.h"
 #include "core/text/full_width.h"
 #include "core/text/utf8.h"
+#include "tables/sign_variants.h"
 #include "tables/unit_aliases.h"
 
 namespace mevrano {
 namespace {
-
-struct SignVariant {
-    char32_t code;
-    std::string_view plain;
-};
-
-// Signs typed for the same thing, read as one; sorted by code. The squared
-// unit signs (U+3380 on) are what Korean input methods offer for units.
-constexpr SignVariant kSignVariants[] = {
-    {0x00B2, "2"}, {0x00B3, "3"}, {0x00B5, "μ"}, {0x00B7, "."}, {0x00BA, "°"},
-    {0x02DA, "°"}, {0x2019, "'"}, {0x201C, "\""}, {0x201D, "\""}, {0x2022, "."},
-    {0x2032, "'"}, {0x2033, "\""}, {0x2044, "/"}, {0x2103, "°C"}, {0x2109, "°F"},
-    {0x2113, "l"}, {0x212B, "Å"}, {0x2212, "-"}, {0x2215, "/"}, {0x2219, "."},
-    {0x22C5, "."},
-    {0x3382, "μA"}, {0x3383, "mA"}, {0x3388, "cal"}, {0x3389, "kcal"}, {0x338A, "pF"},
-    {0x338C, "μF"}, {0x338D, "μg"}, {0x338E, "mg"}, {0x338F, "kg"}, {0x3390, "Hz"},
-    {0x3391, "kHz"}, {0x3392, "MHz"}, {0x3396, "ml"}, {0x3397, "dl"}, {0x3399, "fm"},
-    {0x339A, "nm"}, {0x339B, "μm"}, {0x339C, "mm"}, {0x339D, "cm"}, {0x339E, "km"},
-    {0x339F, "mm2"}, {0x33A0, "cm2"}, {0x33A1, "m2"}, {0x33A2, "km2"}, {0x33A4, "cm3"},
-    {0x33A5, "m3"}, {0x33A7, "m/s"}, {0x33A9, "Pa"}, {0x33AA, "kPa"}, {0x33AB, "MPa"},
-    {0x33AD, "rad"}, {0x33AE, "rad/s"}, {0x33B0, "ps"}, {0x33B1, "ns"}, {0x33B2, "μs"},
-    {0x33B3, "ms"}, {0x33BD, "mW"}, {0x33BE, "kW"}, {0x33BF, "MW"}, {0x33C4, "cc"},
-    {0x33CA, "ha"}, {0x33CE, "km"}, {0x33CF, "kt"}, {0x33D3, "lx"}, {0x33D5, "mil"},
-};
 
 // How the character reads in a name; empty for one that is dropped.
 std::string_view PlainSign(char32_t code, std::string_view asTyped, char& scratch) {
@@ -52,10 +29,9 @@ std::string_view PlainSign(char32_t code, std::string_view asTyped, char& scratc
         scratch = ascii;
         return {&scratch, 1};
     }
-    const auto* variant = std::lower_bound(
-        std::begin(kSignVariants), std::end(kSignVariants), code,
-        [](const SignVariant& v, char32_t c) { return v.code < c; });
-    if (variant != std::end(kSignVariants) && variant->code == code) return variant->plain;
+    const auto variant = std::lower_bound(SignVariants.begin(), SignVariants.end(), code,
+                                          [](const SignVariant& v, char32_t c) { return v.code < c; });
+    if (variant != SignVariants.end() && variant->code == code) return variant->plain;
     return asTyped;
 }
 
@@ -192,7 +168,7 @@ UnitNameIndex::UnitNameIndex() {
     for (const Category& category : Categories())
         for (int i = 0; i <= category.HighestIndex(); ++i)
             Add(category.units[i].name, category, i, true, false);
-    for (const CategoryWords& block : UnitAliasBlocks) {
+    for (const CategoryWords& block : UnitAliasBlocks()) {
         const Category& category = CategoryByCode(block.code);
         for (const auto aliases : {block.aliases, block.sharedAliases})
             for (const UnitAlias& alias : aliases)
@@ -228,8 +204,8 @@ void UnitNameIndex::MarkCaseCollisions() {
         bool collision = false;
         for (auto a = first; a != last; ++a) {
             for (auto b = first; b != last; ++b) {
-                if (sameUnit(*a, *b) && b->caseMatters && Exact(*a) == Exact(*b)) a->caseMatters = true;
-                if (!sameUnit(*a, *b) && Exact(*a) != Exact(*b)) collision = true;
+                if (sameUnit(*a, *b) && b->caseMatters && ExactText(*a) == ExactText(*b)) a->caseMatters = true;
+                if (!sameUnit(*a, *b) && ExactText(*a) != ExactText(*b)) collision = true;
             }
         }
         if (collision)
@@ -257,7 +233,7 @@ UnitReadings UnitNameIndex::Read(std::string_view exact, std::string_view lowere
     const auto [first, end] = found->second;
     for (std::uint32_t i = first; i < end; ++i) {
         const Entry& e = entries_[i];
-        if (e.caseMatters && Exact(e) != exact) continue;
+        if (e.caseMatters && ExactText(e) != exact) continue;
         // The first name of each category wins: a catalogue name sorts
         // before the aliases of its key.
         if (readings.Has(*e.category)) continue;
@@ -280,7 +256,7 @@ UnitReadings UnitNameIndex::ReadInCapitals(std::string_view exact, std::uint32_t
     const Entry& only = entries_[first];
     for (std::uint32_t i = first; i < end; ++i) {
         const Entry& e = entries_[i];
-        const std::string_view name = Exact(e);
+        const std::string_view name = ExactText(e);
         if (e.category != only.category || e.index != only.index) return {};
         if (std::any_of(name.begin(), name.end(), isCapital)) return {};
     }

@@ -119,7 +119,7 @@ private:
     void MarkCaseCollisions();
     UnitReadings ReadInCapitals(std::string_view exact, std::uint32_t first, std::uint32_t end) const;
     std::string_view Lowered(const Entry& entry) const { return {keys_.data() + entry.at, entry.length}; }
-    std::string_view Exact(const Entry& entry) const {
+    std::string_view ExactText(const Entry& entry) const {
         return {keys_.data() + entry.at + entry.length, entry.length};
     }
 

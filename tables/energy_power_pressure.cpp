@@ -6,6 +6,7 @@
 // order. A factor is the count of the unit in one base unit, written as the
 // decimal whose nearest six-byte real is the stored factor.
 
+#include "tables/unit_aliases.h"
 #include "tables/unit_tables.h"
 
 namespace mevrano {
@@ -44,6 +45,42 @@ const UnitRow EnergyUnits[28] = {
     {"l.atm", "0.00986895"},  // 27 litre-atmosphere
 };
 
+// Energy, code 10.
+constexpr UnitAlias EnergyAliases[] = {
+    {"british thermal unit", "BTU"}, {"british thermal units", "BTU"},
+    {"calorie", "cal"}, {"calories", "cal"}, {"칼로리", "cal"},
+    {"kilocalorie", "kcal"}, {"kilocalories", "kcal"}, {"킬로칼로리", "kcal"},
+    {"dyn.cm", "dyne.cm"}, {"ergs", "erg"},
+    {"electronvolt", "eV"}, {"electronvolts", "eV"}, {"electron volt", "eV"},
+    {"electron volts", "eV"}, {"전자볼트", "eV"},
+    {"MeV", "MeV", Exact},
+    {"joule", "J"}, {"joules", "J"}, {"줄", "J"},
+    {"kilojoule", "kJ"}, {"kilojoules", "kJ"}, {"킬로줄", "kJ"},
+    {"MJ", "MJ", Exact}, {"megajoule", "MJ"}, {"megajoules", "MJ"}, {"메가줄", "MJ"},
+    {"gigajoule", "GJ"}, {"gigajoules", "GJ"},
+    {"gf.cm", "gram.f-cm"},
+    {"Nm", "N-m", Exact}, {"N.m", "N-m"}, {"newton meter", "N-m"}, {"newton metre", "N-m"},
+    {"Wh", "WH"}, {"watt hour", "WH"}, {"watt hours", "WH"}, {"watt-hour", "WH"},
+    {"watt-hours", "WH"}, {"와트시", "WH"},
+    {"Ws", "W-sec"}, {"W.s", "W-sec"}, {"watt second", "W-sec"}, {"watt seconds", "W-sec"},
+    {"kW.h", "kWh"}, {"kilowatt hour", "kWh"}, {"kilowatt hours", "kWh"},
+    {"kilowatt-hour", "kWh"}, {"kilowatt-hours", "kWh"}, {"킬로와트시", "kWh"},
+    {"MWh", "MWh", Exact}, {"megawatt hour", "MWh"}, {"megawatt hours", "MWh"},
+    {"gigawatt hour", "GWh"}, {"gigawatt hours", "GWh"},
+    {"lbf.in", "lb.f-inch"}, {"in.lbf", "lb.f-inch"}, {"in-lbf", "lb.f-inch"},
+    {"inch-pound", "lb.f-inch"}, {"inch-pounds", "lb.f-inch"},
+    {"lbf.ft", "lb.f-ft"}, {"ft.lbf", "lb.f-ft"}, {"ft-lbf", "lb.f-ft"}, {"ft.lb", "lb.f-ft"},
+    {"ft-lb", "lb.f-ft"}, {"ftlbf", "lb.f-ft"}, {"lbfft", "lb.f-ft"}, {"foot-pound", "lb.f-ft"}, {"foot-pounds", "lb.f-ft"},
+    {"ozf.in", "온스.f-inch"},
+    {"hph", "Hp-hr"}, {"hp.h", "Hp-hr"}, {"hp-h", "Hp-hr"}, {"horsepower hour", "Hp-hr"},
+    {"horsepower hours", "Hp-hr"},
+    {"kgf.m", "kg.f.m"}, {"PS.h", "PSh"},
+    {"pdl.ft", "ft.pdl"},
+    {"L.atm", "l.atm"}, {"liter atmosphere", "l.atm"}, {"litre atmosphere", "l.atm"},
+};
+constexpr std::string_view EnergyDefaults[] = {"J", "kJ", "cal", "kcal", "WH", "kWh", "BTU", "eV"};
+extern const CategoryWords EnergyWords = {10, EnergyAliases, {}, EnergyDefaults};
+
 // Power, code 11, BtnPower "동력".
 // The base unit is "Watts" (index 8): every factor is the count of that unit in one watt. The
 // three refrigeration-ton rows are three different units with three different factors.
@@ -72,6 +109,27 @@ const UnitRow PowerUnits[23] = {
     {"rt(ref. ton)", "0.0002549265"},  // 21 refrigeration ton (about 3.92 kW)
     {"US rt(CTR)", "0.000284345"},  // 22 US refrigeration ton (about 3.52 kW)
 };
+
+// Power, code 11.
+constexpr UnitAlias PowerAliases[] = {
+    {"BTU/h", "BTU/hr"}, {"btuh", "BTU/hr"}, {"BTU/s", "BTU/sec"},
+    {"cal/s", "cal/sec"}, {"kcal/s", "kcal/sec"},
+    {"hp", "Hp"}, {"horsepower", "Hp"},
+    {"boiler horsepower", "Hp(Boiler)"},
+    {"mW", "mW", Exact}, {"milliwatt", "mW"}, {"milliwatts", "mW"},
+    {"W", "Watts"}, {"watt", "Watts"}, {"와트", "Watts"},
+    {"kilowatt", "kW"}, {"kilowatts", "kW"}, {"킬로와트", "kW"},
+    {"MW", "MW", Exact}, {"megawatt", "MW"}, {"megawatts", "MW"}, {"메가와트", "MW"},
+    {"ft.lbf/min", "lb.f-ft/min"}, {"ft.lbf/s", "lb.f-ft/sec"},
+    {"refrigeration ton", "냉동톤"},
+    {"PS", "PS(프랑스HP)", Exact}, {"metric horsepower", "PS(프랑스HP)"}, {"CV", "PS(프랑스HP)"},
+    {"마력", "PS(프랑스HP)"},
+    {"erg/s", "erg/sec"}, {"kgf.m/s", "kg.f.m/s"},
+    {"kcal/h", "kcal/hr"},
+    {"USRT", "US rt(CTR)"},
+};
+constexpr std::string_view PowerDefaults[] = {"Watts", "kW", "MW", "Hp", "PS(프랑스HP)", "BTU/hr", "kcal/hr", "냉동톤"};
+extern const CategoryWords PowerWords = {11, PowerAliases, {}, PowerDefaults};
 
 // Pressure, code 12, BtnPressure "압력".
 // The base unit is "MPa" (index 12): every factor is the count of that unit in one million newtons
@@ -102,5 +160,28 @@ const UnitRow PressureUnits[23] = {
     {"ftWTR", "334.553"},  // 21 foot of water
     {"pdl/ft²", "671969"},  // 22 poundal per square foot
 };
+
+// Pressure, code 12.
+constexpr UnitAlias PressureAliases[] = {
+    {"atmosphere", "atm"}, {"atmospheres", "atm"}, {"기압", "atm"},
+    {"bars", "bar"}, {"바", "bar"},
+    {"mbar", "mbar", Exact}, {"millibar", "mbar"}, {"millibars", "mbar"}, {"밀리바", "mbar"},
+    {"hPa", "mbar"}, {"hectopascal", "mbar"}, {"hectopascals", "mbar"}, {"헥토파스칼", "mbar"},
+    {"ubar", "μbar"}, {"microbar", "μbar"},
+    {"dyn/cm2", "dyne/cm²"}, {"barye", "dyne/cm²"},
+    {"inHg", "inchHg"}, {"inH2O", "inchWTR"}, {"inWC", "inchWTR"}, {"inches of water", "inchWTR"},
+    {"kgf/cm2", "kg/cm²"}, {"kgf/m2", "kg/m²"},
+    {"kilopascal", "kPa"}, {"kilopascals", "kPa"}, {"킬로파스칼", "kPa"},
+    {"megapascal", "MPa"}, {"megapascals", "MPa"}, {"메가파스칼", "MPa"}, {"N/mm2", "MPa"},
+    {"Pa", "Pa(N/m²"}, {"pascal", "Pa(N/m²"}, {"pascals", "Pa(N/m²"}, {"파스칼", "Pa(N/m²"},
+    {"N/m2", "Pa(N/m²"},
+    {"psf", "lb/ft²"}, {"lbf/ft2", "lb/ft²"},
+    {"lbf/in2", "psi"}, {"lb/in2", "psi"}, {"psig", "psi"}, {"psia", "psi"},
+    {"tsf", "ton/ft²"}, {"tsi", "ton/inch²"},
+    {"mmH2O", "mmWTR"}, {"mmAq", "mmWTR"}, {"mmWC", "mmWTR"},
+    {"ftH2O", "ftWTR"},
+};
+constexpr std::string_view PressureDefaults[] = {"Pa(N/m²", "kPa", "MPa", "bar", "atm", "psi", "mmHg", "kg/cm²"};
+extern const CategoryWords PressureWords = {12, PressureAliases, {}, PressureDefaults};
 
 }  // namespace mevrano

@@ -6,6 +6,7 @@
 // order. A factor is the count of the unit in one base unit, written as the
 // decimal whose nearest six-byte real is the stored factor.
 
+#include "tables/unit_aliases.h"
 #include "tables/unit_tables.h"
 
 namespace mevrano {
@@ -47,6 +48,27 @@ const UnitRow FlowUnits[27] = {
     {"bbl/day", "45.7141343"},  // 26 barrels (31.5 US gallons) per day
 };
 
+// Flow, code 4.
+constexpr UnitAlias FlowAliases[] = {
+    {"cc/hr", "cm³/hr"}, {"cm3/h", "cm³/hr"}, {"cc/min", "cm³/min"}, {"cc/sec", "cm³/sec"},
+    {"cc/s", "cm³/sec"}, {"cm3/s", "cm³/sec"},
+    {"ft3/h", "ft³/hr"}, {"cfh", "ft³/hr"}, {"cfm", "ft³/min"}, {"ft3/s", "ft³/sec"},
+    {"cfs", "ft³/sec"},
+    {"gpd", "gal/day(US)"}, {"gal/day", "gal/day(US)"}, {"gph", "gal/hr(US)"},
+    {"gal/h", "gal/hr(US)"}, {"gal/hr", "gal/hr(US)"}, {"gpm", "gal/min(US)"},
+    {"gal/min", "gal/min(US)"}, {"gal/s", "gal/sec(US)"}, {"gal/sec", "gal/sec(US)"},
+    {"L/day", "liter/day"}, {"l/d", "liter/day"}, {"L/h", "liter/hr"}, {"L/hr", "liter/hr"},
+    {"lph", "liter/hr"}, {"L/min", "liter/min"}, {"lpm", "liter/min"}, {"L/s", "liter/sec"},
+    {"L/sec", "liter/sec"}, {"lps", "liter/sec"},
+    {"m3/d", "m³/day"}, {"CMD", "m³/day", Exact}, {"m3/h", "m³/hr"}, {"CMH", "m³/hr", Exact},
+    {"CMM", "m³/min", Exact}, {"m3/s", "m³/sec"}, {"CMS", "m³/sec", Exact},
+    {"yd3/h", "yard³/hr"}, {"yd3/min", "yard³/min"}, {"yd3/s", "yard³/sec"},
+    {"bbl/hr", "bbl/h"}, {"bbl/d", "bbl/day"}, {"bpd", "bbl/day"},
+};
+constexpr std::string_view FlowDefaults[] = {"liter/min", "liter/sec", "liter/hr", "m³/hr",
+                                             "m³/sec", "m³/day", "gal/min(US)", "ft³/min"};
+extern const CategoryWords FlowWords = {4, FlowAliases, {}, FlowDefaults};
+
 // Time, code 5, BtnTime "시간".
 // The base unit is "시간", the hour (index 7), whose name is the same text as the category caption:
 // every factor is the count of that unit in one hour. A month is 30 days and a year 365 days;
@@ -68,6 +90,29 @@ const UnitRow TimeUnits[15] = {
     {"century", "1.14155251E-6"},  // 13 century (100 years of 365 days)
     {"Millennium", "1.14155251E-7"},  // 14 millennium (1000 years of 365 days)
 };
+
+// Time, code 5.
+constexpr UnitAlias TimeAliases[] = {
+    {"fs", "femtoSec"}, {"femtosecond", "femtoSec"}, {"femtoseconds", "femtoSec"},
+    {"ps", "PicoSec", Exact}, {"picosecond", "PicoSec"}, {"picoseconds", "PicoSec"},
+    {"ns", "NanoSec"}, {"nanosecond", "NanoSec"}, {"nanoseconds", "NanoSec"}, {"나노초", "NanoSec"},
+    {"μs", "μsec"}, {"us", "μsec"}, {"microsecond", "μsec"}, {"microseconds", "μsec"},
+    {"마이크로초", "μsec"},
+    {"ms", "MilliSec", Exact}, {"msec", "MilliSec"}, {"millisecond", "MilliSec"},
+    {"milliseconds", "MilliSec"}, {"밀리초", "MilliSec"},
+    {"s", "초", Exact}, {"sec", "초"}, {"secs", "초"}, {"second", "초"}, {"seconds", "초"},
+    {"min", "분"}, {"mins", "분"}, {"minute", "분"}, {"minutes", "분"},
+    {"h", "시간", Exact}, {"hr", "시간"}, {"hrs", "시간"}, {"hour", "시간"}, {"hours", "시간"},
+    {"d", "일", Exact}, {"day", "일"}, {"days", "일"},
+    {"wk", "주"}, {"wks", "주"}, {"week", "주"}, {"weeks", "주"}, {"주일", "주"},
+    {"month", "월(30일)"}, {"months", "월(30일)"}, {"mo", "월(30일)"}, {"개월", "월(30일)"},
+    {"달", "월(30일)"},
+    {"y", "년", Exact}, {"yr", "년"}, {"yrs", "년"}, {"year", "년"}, {"years", "년"},
+    {"decades", "decade"}, {"centuries", "century"}, {"세기", "century"},
+    {"millennia", "Millennium"},
+};
+constexpr std::string_view TimeDefaults[] = {"초", "분", "시간", "일", "주", "월(30일)", "년", "MilliSec"};
+extern const CategoryWords TimeWords = {5, TimeAliases, {}, TimeDefaults};
 
 // Velocity, code 6, BtnVel "속도".
 // The base unit is "m/sec" (index 8): every factor is the count of that unit in one metre per
@@ -98,5 +143,28 @@ const UnitRow VelUnits[24] = {
     {"음속", "0.00301695529"},  // 22 speed of sound in air
     {"광속", "3.33564095E-9"},  // 23 speed of light
 };
+
+// Velocity, code 6.
+constexpr UnitAlias VelAliases[] = {
+    {"cm/h", "cm/hr"}, {"cm/s", "cm/sec"},
+    {"ft/h", "ft/hr"}, {"fpm", "ft/min"}, {"ft/s", "ft/sec"}, {"fps", "ft/sec"},
+    {"feet per second", "ft/sec"},
+    {"m/h", "m/hr"}, {"m/s", "m/sec"}, {"mps", "m/sec"}, {"meters per second", "m/sec"},
+    {"metres per second", "m/sec"},
+    {"km/h", "km/hr"}, {"kph", "km/hr"}, {"kmh", "km/hr"}, {"kmph", "km/hr"},
+    {"km/hour", "km/hr"}, {"kilometers per hour", "km/hr"}, {"kilometres per hour", "km/hr"},
+    {"km/s", "km/sec"},
+    {"mph", "mile/hr"}, {"mi/h", "mile/hr"}, {"mile/h", "mile/hr"}, {"miles per hour", "mile/hr"},
+    {"mi/min", "mile/min"}, {"mi/s", "mile/sec"},
+    {"in/min", "inch/min"}, {"ipm", "inch/min"}, {"in/s", "inch/s"}, {"ips", "inch/s"},
+    {"yd/h", "yard/hr"}, {"yd/min", "yard/m"}, {"yd/s", "yard/s"},
+    {"knot", "노트"}, {"knots", "노트"}, {"kn", "노트"}, {"kt", "노트"}, {"kts", "노트"},
+    {"UK knot", "노트(UK)"}, {"UK knots", "노트(UK)"}, {"admiralty knot", "노트(UK)"},
+    {"mach", "음속"}, {"마하", "음속"}, {"speed of sound", "음속"},
+    {"speed of light", "광속"},
+    {"시속", "km/hr"}, {"분속", "m/min"}, {"초속", "m/sec"},
+};
+constexpr std::string_view VelDefaults[] = {"m/sec", "km/hr", "mile/hr", "ft/sec", "노트", "음속"};
+extern const CategoryWords VelWords = {6, VelAliases, {}, VelDefaults};
 
 }  // namespace mevrano

@@ -6,6 +6,7 @@
 // order. A factor is the count of the unit in one base unit, written as the
 // decimal whose nearest six-byte real is the stored factor.
 
+#include "tables/unit_aliases.h"
 #include "tables/unit_tables.h"
 
 namespace mevrano {
@@ -34,6 +35,31 @@ const UnitRow MassUnits[18] = {
     {"관", "0.266666666667"},  // 17 gwan, traditional Korean weight (3.75 kg)
 };
 
+// Mass, code 7.
+constexpr UnitAlias MassAliases[] = {
+    {"ug", "μg"}, {"mcg", "μg"}, {"microgram", "μg"}, {"micrograms", "μg"}, {"마이크로그램", "μg"},
+    {"mg", "mg", Exact}, {"milligram", "mg"}, {"milligrams", "mg"}, {"밀리그램", "mg"},
+    {"cg", "CentiGram"}, {"centigram", "CentiGram"}, {"centigrams", "CentiGram"},
+    {"g", "gram", Exact}, {"grams", "gram"}, {"gramme", "gram"}, {"grammes", "gram"},
+    {"gm", "gram"}, {"gms", "gram"}, {"그램", "gram"},
+    {"kgs", "kg"}, {"kilo", "kg"}, {"kilos", "kg"}, {"kilogram", "kg"}, {"kilograms", "kg"},
+    {"kilogramme", "kg"}, {"킬로그램", "kg"}, {"킬로", "kg"}, {"키로", "kg"}, {"키로그램", "kg"},
+    {"t", "ton", Exact}, {"tons", "ton"}, {"tonne", "ton"}, {"tonnes", "ton"},
+    {"metric ton", "ton"}, {"metric tons", "ton"}, {"톤", "ton"},
+    {"long ton", "ton(UK)"}, {"long tons", "ton(UK)"}, {"UK ton", "ton(UK)"}, {"UK tons", "ton(UK)"},
+    {"short ton", "ton(US)"}, {"short tons", "ton(US)"}, {"US ton", "ton(US)"}, {"US tons", "ton(US)"},
+    {"Da", "dalton"}, {"daltons", "dalton"}, {"atomic mass unit", "dalton"},
+    {"gr", "grain"}, {"grains", "grain"},
+    {"ct", "캐럿"}, {"carat", "캐럿"}, {"carats", "캐럿"},
+    {"lb", "파운드"}, {"lbs", "파운드"}, {"lbm", "파운드"}, {"pound", "파운드"}, {"pounds", "파운드"},
+    {"oz", "온스"}, {"ounce", "온스"}, {"ounces", "온스"},
+    {"slugs", "slug"},
+    {"don", "돈"}, {"돈쭝", "돈"},
+    {"geun", "근"}, {"斤", "근"}, {"gwan", "관"}, {"貫", "관"},
+};
+constexpr std::string_view MassDefaults[] = {"kg", "gram", "mg", "ton", "파운드", "온스", "근", "돈"};
+extern const CategoryWords MassWords = {7, MassAliases, {}, MassDefaults};
+
 // Density, code 8, BtnDensity "밀도".
 // The base unit is "gram/cm³" (index 1): every factor is the count of that unit in one gram per
 // cubic centimetre. The row "ton/m³" (index 10) has the same factor 1.
@@ -54,6 +80,19 @@ const UnitRow DensityUnits[14] = {
     {"slug/ft³", "1.94032033"},  // 13 slugs per cubic foot
 };
 
+// Density, code 8.
+constexpr UnitAlias DensityAliases[] = {
+    {"g/cm3", "gram/cm³"}, {"g/cc", "gram/cm³"}, {"g/ml", "gram/cm³"}, {"kg/L", "gram/cm³"},
+    {"g/m3", "gram/m³"},
+    {"lb/in3", "lb/inch³"}, {"pcf", "lb/ft³"},
+    {"oz/gal", "온스/gal"},
+    {"lb/gal", "lb/gal(US)"}, {"ppg", "lb/gal(US)"},
+    {"t/m3", "ton/m³"},
+};
+constexpr std::string_view DensityDefaults[] = {"kg/m³", "gram/cm³", "gram/m³", "lb/ft³",
+                                                "lb/inch³", "lb/gal(US)"};
+extern const CategoryWords DensityWords = {8, DensityAliases, {}, DensityDefaults};
+
 // Force, code 9, BtnForce "힘".
 // The base unit is "N" (index 6): every factor is the count of that unit in one newton. The row
 // "J/m" (index 4) has the same factor 1.
@@ -72,5 +111,22 @@ const UnitRow ForceUnits[13] = {
     {"ton.f(UK)", "0.00010036"},  // 11 long ton-force
     {"ton.f(US)", "0.0001124"},  // 12 short ton-force
 };
+
+// Force, code 9.
+constexpr UnitAlias ForceAliases[] = {
+    {"dyn", "dyne"}, {"dynes", "dyne"}, {"다인", "dyne"},
+    {"gf", "g.f"}, {"gram-force", "g.f"}, {"gram force", "g.f"},
+    {"kgf", "kg.f"}, {"kp", "kg.f"}, {"kilogram-force", "kg.f"}, {"kilogram force", "kg.f"},
+    {"킬로그램힘", "kg.f"}, {"킬로그램중", "kg.f"},
+    {"mN", "mN", Exact}, {"millinewton", "mN"}, {"millinewtons", "mN"},
+    {"newton", "N"}, {"newtons", "N"}, {"뉴턴", "N"},
+    {"kilonewton", "kN"}, {"kilonewtons", "kN"}, {"킬로뉴턴", "kN"},
+    {"lbf", "lb.f"}, {"pound-force", "lb.f"}, {"pound force", "lb.f"}, {"pounds force", "lb.f"},
+    {"ozf", "온스.f"}, {"ounce-force", "온스.f"},
+    {"pdl", "poundal(pdl)"}, {"poundal", "poundal(pdl)"}, {"poundals", "poundal(pdl)"},
+    {"long ton-force", "ton.f(UK)"}, {"short ton-force", "ton.f(US)"},
+};
+constexpr std::string_view ForceDefaults[] = {"N", "kN", "kg.f", "lb.f", "g.f", "dyne"};
+extern const CategoryWords ForceWords = {9, ForceAliases, {}, ForceDefaults};
 
 }  // namespace mevrano

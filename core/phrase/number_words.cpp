@@ -61,7 +61,7 @@ public:
         };
         for (const Category& category : Categories())
             for (const UnitRow& unit : category.units) add(unit.name);
-        for (const CategoryWords& block : UnitAliasBlocks)
+        for (const CategoryWords& block : UnitAliasBlocks())
             for (const auto aliases : {block.aliases, block.sharedAliases})
                 for (const UnitAlias& alias : aliases) add(alias.text);
         for (const PhraseUnitSymbol& symbol : PhraseUnitSymbols) add(symbol.word);

@@ -297,7 +297,7 @@ TEST(PhraseTest, TryAnswerPhraseLeavesAtOnceWhatDoesNotStartWithANumber) {
 
 TEST(UnitAliasTableTest, EveryAliasReadsAsItsUnit) {
     const UnitNameIndex& index = UnitNameIndex::Shared();
-    for (const CategoryWords& block : UnitAliasBlocks) {
+    for (const CategoryWords& block : UnitAliasBlocks()) {
         const Category& category = CategoryByCode(block.code);
         for (const auto aliases : {block.aliases, block.sharedAliases}) {
             for (const UnitAlias& alias : aliases) {
@@ -326,7 +326,7 @@ TEST(UnitAliasTableTest, EveryCatalogueNameReadsAsItself) {
 TEST(UnitAliasTableTest, BlocksFollowTheCategoriesWithAtMostEightDistinctDefaults) {
     const UnitNameIndex& index = UnitNameIndex::Shared();
     for (int code = 1; code <= kCategoryCount; ++code) {
-        const CategoryWords& block = UnitAliasBlocks[code - 1];
+        const CategoryWords& block = UnitAliasBlocks()[code - 1];
         EXPECT_EQ(block.code, code);
         const std::span<const int> defaults = index.DefaultTargets(CategoryByCode(code));
         EXPECT_GE(defaults.size(), 1u) << code;
