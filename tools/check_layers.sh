@@ -12,8 +12,9 @@ set -f  # the lists below hold patterns, not files
 # A name ending in / is every header directly in that folder, one ending in
 # /** every header under it; any other name is one header. What a client may
 # include: the converter's headers, the reader's public one, the extended
-# type values are held in, and the text helpers.
-public='core/ core/phrase/phrase.h core/phrase/added_unit_list.h core/number/extended.h core/text/'
+# type values are held in, the text helpers, the list of units the lists
+# lack, and the window's texts the window and the page share.
+public='core/ core/phrase/phrase.h core/phrase/added_unit_list.h core/number/extended.h core/text/ tables/window_texts.h'
 declare -A allowed=(
   [tables]="tables/"
   [core/text]="core/text/"

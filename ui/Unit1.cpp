@@ -22,6 +22,7 @@
 #include "core/conversion.h"
 #include "core/number_text.h"
 #include "core/phrase/phrase.h"
+#include "tables/window_texts.h"
 #include "ui/app_shell.h"
 #include "ui/aux_commands.h"
 #include "ui/form_widgets.h"
@@ -38,39 +39,24 @@ constexpr int kClientWidth = 592;
 constexpr int kClientHeight = 392;
 constexpr int kItemHeight = 13;  // the least; taller where the font needs it
 
-const char* const kCaption = "Mevrano  - 시험용 판(1998년 3월 15일)  for Win95 & NT";
-const char* const kEnergyTitleSuffix = " 변환";
-
-// The category grid in tab order, three buttons a row. It follows the codes
-// except that 24 and 25 have each other's places.
-struct GridPlace {
-    int code;
-    QPushButton* FormControls::*button;
+// Each category's button, in code order; the grid places them in the
+// order of kCategoryGridOrder.
+constexpr std::array<QPushButton* FormControls::*, kCategoryCount> kCategoryButtons{
+    &FormControls::BtnLength,     &FormControls::BtnArea,       &FormControls::BtnVolume,
+    &FormControls::BtnFlow,       &FormControls::BtnTime,       &FormControls::BtnVel,
+    &FormControls::BtnMass,       &FormControls::BtnDensity,    &FormControls::BtnForce,
+    &FormControls::BtnEnergy,     &FormControls::BtnPower,      &FormControls::BtnPressure,
+    &FormControls::BtnAngle,      &FormControls::BtnLight,      &FormControls::BtnTemp,
+    &FormControls::BtnTempVel,    &FormControls::BtnTempXfer,   &FormControls::BtnTempGen,
+    &FormControls::BtnTempGiv,    &FormControls::BtnAngleSpeed, &FormControls::BtnViscosity,
+    &FormControls::BtnKinVisco,   &FormControls::BtnTorque,     &FormControls::BtnSWeight,
+    &FormControls::BtnSTension,   &FormControls::BtnSVolume,    &FormControls::BtnSHeat,
+    &FormControls::BtnMFlow,      &FormControls::BtnEnthalphy,  &FormControls::BtnEntrophy,
+    &FormControls::BtnDiffus,     &FormControls::BtnHeatCap,    &FormControls::BtnMagFlux,
+    &FormControls::BtnCapacitance, &FormControls::BtnCharge,    &FormControls::BtnAmpere,
+    &FormControls::BtnVolt,       &FormControls::BtnInduct,     &FormControls::BtnMagFld,
 };
-
-constexpr std::array kCategoryGrid{
-    GridPlace{1, &FormControls::BtnLength},       GridPlace{2, &FormControls::BtnArea},
-    GridPlace{3, &FormControls::BtnVolume},       GridPlace{4, &FormControls::BtnFlow},
-    GridPlace{5, &FormControls::BtnTime},         GridPlace{6, &FormControls::BtnVel},
-    GridPlace{7, &FormControls::BtnMass},         GridPlace{8, &FormControls::BtnDensity},
-    GridPlace{9, &FormControls::BtnForce},        GridPlace{10, &FormControls::BtnEnergy},
-    GridPlace{11, &FormControls::BtnPower},       GridPlace{12, &FormControls::BtnPressure},
-    GridPlace{13, &FormControls::BtnAngle},       GridPlace{14, &FormControls::BtnLight},
-    GridPlace{15, &FormControls::BtnTemp},        GridPlace{16, &FormControls::BtnTempVel},
-    GridPlace{17, &FormControls::BtnTempXfer},    GridPlace{18, &FormControls::BtnTempGen},
-    GridPlace{19, &FormControls::BtnTempGiv},     GridPlace{20, &FormControls::BtnAngleSpeed},
-    GridPlace{21, &FormControls::BtnViscosity},   GridPlace{22, &FormControls::BtnKinVisco},
-    GridPlace{23, &FormControls::BtnTorque},      GridPlace{25, &FormControls::BtnSTension},
-    GridPlace{24, &FormControls::BtnSWeight},     GridPlace{26, &FormControls::BtnSVolume},
-    GridPlace{27, &FormControls::BtnSHeat},       GridPlace{28, &FormControls::BtnMFlow},
-    GridPlace{29, &FormControls::BtnEnthalphy},   GridPlace{30, &FormControls::BtnEntrophy},
-    GridPlace{31, &FormControls::BtnDiffus},      GridPlace{32, &FormControls::BtnHeatCap},
-    GridPlace{33, &FormControls::BtnMagFlux},     GridPlace{34, &FormControls::BtnCapacitance},
-    GridPlace{35, &FormControls::BtnCharge},      GridPlace{36, &FormControls::BtnAmpere},
-    GridPlace{37, &FormControls::BtnVolt},        GridPlace{38, &FormControls::BtnInduct},
-    GridPlace{39, &FormControls::BtnMagFld},
-};
-static_assert(kCategoryGrid.size() == kCategoryCount);
+static_assert(kCategoryGridOrder.size() == kCategoryCount);
 
 // Neighbouring buttons overlap by one pixel.
 constexpr int kGridColumns = 3;
@@ -98,7 +84,7 @@ auto TForm1::Handle(Handler handler) {
 
 TForm1::TForm1(FormServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(Text(WindowTextOf("caption")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -133,15 +119,15 @@ void TForm1::BuildControls() {
     rowHeight_ = RowHeightFor(ListBox1->font(), EveryUnitName(), kItemHeight);
 
     Panel2 = Panel(client, "Panel2", {232, 64, 345, 49});
-    Label1 = PlainLabel(Panel2, "Label1", QStringLiteral("변환전의 값"), {8, 8, 69, 13});
-    Label2 = PlainLabel(Panel2, "Label2", QStringLiteral("변환후의 값"), {176, 8, 69, 13});
+    Label1 = PlainLabel(Panel2, "Label1", Text(WindowTextOf("inputLabel")), {8, 8, 69, 13});
+    Label2 = PlainLabel(Panel2, "Label2", Text(WindowTextOf("outputLabel")), {176, 8, 69, 13});
     Edit1 = Named(new QLineEdit(Panel2), "Edit1", {8, 24, 161, 21});
     Edit2 = Named(new OutputBox(Panel2), "Edit2", {176, 24, 161, 21});
     // Screen readers name each box by its caption and each list by what it holds.
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
-    ListBox1->setAccessibleName(QStringLiteral("변환전 단위"));
-    ListBox2->setAccessibleName(QStringLiteral("변환후 단위"));
+    ListBox1->setAccessibleName(Text(WindowTextOf("fromList")));
+    ListBox2->setAccessibleName(Text(WindowTextOf("toList")));
 
     Panel3 = Panel(client, "Panel3", {224, 8, 361, 41});
     Label3 = PlainLabel(Panel3, "Label3", {}, {16, 4, 125, 29});
@@ -153,7 +139,7 @@ void TForm1::BuildControls() {
                     "BitBtn1", {200, 8, 75, 28});
 
     Panel4 = Panel(client, "Panel4", {8, 8, 209, 41});
-    Button20 = Named(new QPushButton(QStringLiteral("도량형 선택"), Panel4), "Button20",
+    Button20 = Named(new QPushButton(Text(WindowTextOf("chooser")), Panel4), "Button20",
                      {8, 8, 193, 25});
     Button20->setFont(WindowFont(QStringLiteral("굴림체"), 16));
 
@@ -162,8 +148,8 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildCategoryButtons() {
-    for (std::size_t place = 0; place < kCategoryGrid.size(); ++place) {
-        const Category& category = CategoryByCode(kCategoryGrid[place].code);
+    for (std::size_t place = 0; place < kCategoryGridOrder.size(); ++place) {
+        const Category& category = CategoryByCode(kCategoryGridOrder[place]);
         const int column = static_cast<int>(place) % kGridColumns;
         const int row = static_cast<int>(place) / kGridColumns;
         auto* button = new QPushButton(Text(category.caption), PnlCategory);
@@ -171,7 +157,7 @@ void TForm1::BuildCategoryButtons() {
         button->setGeometry(kGridLeft + column * kGridStepX, kGridTop + row * kGridStepY,
                             kButtonWidth, kButtonHeight);
         if (place < kFixedPitchButtons) button->setFont(WindowFont(QStringLiteral("굴림체"), 13));
-        this->*kCategoryGrid[place].button = button;
+        this->*kCategoryButtons[category.code - 1] = button;
     }
 }
 
@@ -193,7 +179,7 @@ void TForm1::BuildMenu() {
     N1 = menu("N1", QStringLiteral("유틸리티"));
     N2 = command(N1, "N2", QStringLiteral("계산기"));
     H1 = menu("H1", QStringLiteral("도움말(&H)"));
-    N3 = command(H1, "N3", QStringLiteral("도움말 내용"));
+    N3 = command(H1, "N3", Text(WindowTextOf("help")));
     N3->setShortcut(QKeySequence::HelpContents);  // F1, the key users press first
     N4 = H1->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));
@@ -202,14 +188,13 @@ void TForm1::BuildMenu() {
 
 void TForm1::SetTabOrder() {
     std::vector<QWidget*> order{ListBox1, ListBox2, Edit1, Edit2, BtnExit, BitBtn1, Button20};
-    for (const GridPlace& place : kCategoryGrid) order.push_back(this->*place.button);
+    for (const int code : kCategoryGridOrder) order.push_back(CategoryButton(code));
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm1::ConnectHandlers() {
-    for (const GridPlace& place : kCategoryGrid) {
-        const int code = place.code;
-        QPushButton* button = this->*place.button;
+    for (const int code : kCategoryGridOrder) {
+        QPushButton* button = CategoryButton(code);
         if (CategoryByCode(code).kind == ConversionKind::Temperature)
             connect(button, &QPushButton::clicked, this, Handle([this] { BtnTempClick(); }));
         else
@@ -236,14 +221,12 @@ void TForm1::FixSizeAndCentre() {
 }
 
 QPushButton* TForm1::CategoryButton(int code) const {
-    for (const GridPlace& place : kCategoryGrid)
-        if (place.code == code) return this->*place.button;
-    return nullptr;
+    return code >= 1 && code <= kCategoryCount ? this->*kCategoryButtons[code - 1] : nullptr;
 }
 
 int TForm1::CategoryCodeOf(const QPushButton* button) const {
-    for (const GridPlace& place : kCategoryGrid)
-        if (this->*place.button == button) return place.code;
+    for (int code = 1; code <= kCategoryCount; ++code)
+        if (this->*kCategoryButtons[code - 1] == button) return code;
     return 0;
 }
 
@@ -294,9 +277,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // ---- handlers -------------------------------------------------------------
 
 void TForm1::FormCreate() {
-    const QString caption = BtnLength->text();
     const Category& length = CategoryByCode(kStartCategory);
-    ListBoxInit(length.units, length.HighestIndex(), caption);
+    ListBoxInit(length.units, length.HighestIndex(), Text(length.title));
     CategoryCode = kStartCategory;
     UnitXfer(length);
 }
@@ -307,10 +289,8 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::CategoryClick(int code) {
-    QPushButton* button = CategoryButton(code);
     const Category& category = CategoryByCode(code);
-    ListBoxInit(category.units, category.HighestIndex(), button->text());
-    if (button == BtnEnergy) SetTitle(button->text() + QString::fromUtf8(kEnergyTitleSuffix));
+    ListBoxInit(category.units, category.HighestIndex(), Text(category.title));
     CategoryCode = code;
     UnitXfer(category);
     FocusInput();
@@ -318,7 +298,7 @@ void TForm1::CategoryClick(int code) {
 
 void TForm1::BtnTempClick() {
     const Category& temperature = CategoryByCode(CategoryCodeOf(BtnTemp));
-    ListBoxInit(temperature.units, temperature.HighestIndex(), BtnTemp->text());
+    ListBoxInit(temperature.units, temperature.HighestIndex(), Text(temperature.title));
     CategoryCode = temperature.code;
     TempConvert();
     FocusInput();
@@ -377,7 +357,7 @@ void TForm1::OpenPhrase(const QString& phrase, int categoryCode) {
 // ---- helpers --------------------------------------------------------------
 
 void TForm1::ListBoxInit(std::span<const UnitRow> units, int highestIndex,
-                         const QString& caption) {
+                         const QString& title) {
     ListBox1->clear();
     ListBox2->clear();
     for (int i = 0; i <= highestIndex; ++i) {
@@ -389,7 +369,7 @@ void TForm1::ListBoxInit(std::span<const UnitRow> units, int highestIndex,
     }
     ListBox1->setCurrentRow(0);
     ListBox2->setCurrentRow(0);
-    SetTitle(caption);
+    SetTitle(title);
 }
 
 NumberMarks TForm1::Marks() const { return services_.marks ? *services_.marks : NumberMarks{}; }

@@ -162,7 +162,7 @@ private:
     // The phrase's reading in that category (else its first), done by hand.
     void OpenPhrase(const QString& phrase, int categoryCode);
 
-    void ListBoxInit(std::span<const UnitRow> units, int highestIndex, const QString& caption);
+    void ListBoxInit(std::span<const UnitRow> units, int highestIndex, const QString& title);
     // An empty input empties the output and gives false; otherwise the text
     // is parsed into InputValue.
     bool ReadInput();

@@ -15,7 +15,7 @@
 #include "core/number_text.h"
 #include "core/phrase/phrase.h"
 #include "core/text/quoted.h"
-#include "web/window_texts.h"
+#include "tables/window_texts.h"
 
 namespace mevrano::web {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "core/catalogue.h"
-#include "web/window_texts.h"
+#include "tables/window_texts.h"
 
 namespace mevrano::web {
 namespace {

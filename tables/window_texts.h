@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Mevrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window's own words and its category grid, as the page shows them.
+// The window's own words and its category grid, read by the desktop window
+// and the web page alike.
 #pragma once
 
 #include <array>
 #include <string_view>
 #include <utility>
 
-namespace mevrano::web {
+namespace mevrano {
 
-// Name the page looks the text up by, and the text.
+// Name a client looks the text up by, and the text. The last three are the
+// page's own: its phrase box, and its error box's title and button.
 using WindowText = std::pair<std::string_view, std::string_view>;
 
 inline constexpr std::array kWindowTexts{
@@ -26,6 +28,14 @@ inline constexpr std::array kWindowTexts{
     WindowText{"errorButton", "OK"},
 };
 
+// The text of that name, found while compiling: a name the table lacks
+// does not compile.
+consteval std::string_view WindowTextOf(std::string_view name) {
+    for (const auto& [key, text] : kWindowTexts)
+        if (key == name) return text;
+    throw "no window text of that name";
+}
+
 // Category codes in the window's grid and tab order, three a row: the codes'
 // order except that 24 and 25 have each other's places.
 inline constexpr std::array kCategoryGridOrder{
@@ -33,4 +43,4 @@ inline constexpr std::array kCategoryGridOrder{
     21, 22, 23, 25, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
 };
 
-}  // namespace mevrano::web
+}  // namespace mevrano
