@@ -91,14 +91,14 @@ void BigInteger::SubtractShifted(const BigInteger& b) {
 
 // Schoolbook binary division: slow per bit, but only a quotient's worth of
 // bits, and only on the rare inputs the fast paths leave.
-unsigned __int128 BigInteger::DivideBy(const BigInteger& divisor, int quotientBits) {
+Uint128 BigInteger::DivideBy(const BigInteger& divisor, int quotientBits) {
     BigInteger shifted = divisor;
     shifted.ShiftLeft(quotientBits - 1);
-    unsigned __int128 quotient = 0;
+    Uint128 quotient = 0;
     for (int bit = quotientBits - 1; bit >= 0; --bit) {
         if (Compare(*this, shifted) >= 0) {
             SubtractShifted(shifted);
-            quotient |= static_cast<unsigned __int128>(1) << bit;
+            quotient |= static_cast<Uint128>(1) << bit;
         }
         shifted.ShiftRightOne();
     }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/number/format.h"
+
 namespace mevrano {
 
 class BigInteger {
@@ -26,7 +28,7 @@ public:
 
     // Replaces *this by the remainder and returns the quotient, which must
     // be below 2^quotientBits (quotientBits <= 128).
-    unsigned __int128 DivideBy(const BigInteger& divisor, int quotientBits);
+    Uint128 DivideBy(const BigInteger& divisor, int quotientBits);
 
     friend int Compare(const BigInteger& a, const BigInteger& b);
 

@@ -3,6 +3,7 @@
 
 #include "core/number/decimal_image.h"
 
+#include "core/number/format.h"
 #include "core/number/powers_of_ten.h"
 
 namespace mevrano {
@@ -36,13 +37,6 @@ Uint192 Times(Uint128 a, std::uint64_t b) {
     const Uint128 high = Uint128{static_cast<std::uint64_t>(a >> 64)} * b + (low >> 64);
     return {{static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(high),
              static_cast<std::uint64_t>(high >> 64)}};
-}
-
-// floor(x·log10 2), exact for |x| up to 16500: there x·log10 2 stays at
-// least 2.7·10^-5 away from any integer other than 0, far beyond the 10^-6
-// the truncated constant can be off by.
-int FloorLog10OfPowerOfTwo(int x) {
-    return static_cast<int>((std::int64_t{x} * 1292913986) >> 32);
 }
 
 // |value|·10^k as a whole part and a 64-bit fraction, with an error below

@@ -9,12 +9,11 @@
 #include <charconv>
 
 #include "core/number/big_integer.h"
-#include "core/number/soft_extended_rounding.h"
+#include "core/number/format.h"
+#include "core/number/soft_extended_arithmetic.h"
 
 namespace mevrano {
 namespace {
-
-using soft_extended::Uint128;
 
 // num/den to 128 bits: (bits + a fraction)·2^exponent with the top bit of
 // `bits` set; `inexact` when the fraction is not 0.
@@ -62,7 +61,7 @@ Fraction FractionOf(BigInteger significand, long binaryExponent, long power) {
 namespace {
 
 ExtendedFields FieldsOfBits(soft_extended::Bits bits) {
-    return ExtendedFields{bits.significand, bits.signAndExponent & 0x7FFF, false};
+    return ExtendedFields{bits.significand, bits.signAndExponent & kExtendedExponentMask, false};
 }
 
 // significand·2^binaryExponent·10^power rounded once, the significand not 0.
@@ -87,7 +86,7 @@ ExtendedFields NearestExtendedFields(std::uint64_t significand, int binaryExpone
     return NearestOfBig(BigInteger(significand), binaryExponent, power);
 }
 
-ExtendedFields NearestExtendedFieldsOfDecimal(unsigned __int128 digits, long power) {
+ExtendedFields NearestExtendedFieldsOfDecimal(Uint128 digits, long power) {
     if (digits == 0) return FieldsOfBits(soft_extended::Zero(false));
     BigInteger significand(static_cast<std::uint64_t>(digits >> 64));
     for (const int shift : {32, 0}) {
@@ -141,10 +140,10 @@ RoundedDigits ExactDigitsOfFields(ExtendedFields fields, int count) {
     const int binaryExponent = fields.biasedExponent == 0 ? 1 - ExtendedFields::kBias - 63 : fields.BinaryExponent();
     const int log2 = binaryExponent + 63 - std::countl_zero(significand);  // floor(log2 |value|)
     // value·10^k must land in [10^(count-1), 10^count); the estimate of k is off by one at most.
-    long k = count - 1 - static_cast<long>((std::int64_t{log2} * 1292913986) >> 32);
-    unsigned __int128 lowest = 1;
+    long k = count - 1 - FloorLog10OfPowerOfTwo(log2);
+    Uint128 lowest = 1;
     for (int i = 1; i < count; ++i) lowest *= 10;
-    const unsigned __int128 limit = lowest * 10;
+    const Uint128 limit = lowest * 10;
     for (;;) {
         Fraction fraction = FractionOf(BigInteger(significand), binaryExponent, k);
         if (fraction.twoExponent >= 0)
@@ -152,7 +151,7 @@ RoundedDigits ExactDigitsOfFields(ExtendedFields fields, int count) {
         else
             fraction.denominator.ShiftLeft(static_cast<int>(-fraction.twoExponent));
         BigInteger& remainder = fraction.numerator;
-        const unsigned __int128 whole = remainder.DivideBy(fraction.denominator, 128);
+        const Uint128 whole = remainder.DivideBy(fraction.denominator, 128);
         if (whole >= limit) {
             --k;
             continue;

@@ -13,6 +13,7 @@
 
 #include "core/number/decimal_image.h"
 #include "core/number/extended.h"
+#include "core/number/format.h"
 
 namespace mevrano {
 
@@ -21,7 +22,7 @@ namespace mevrano {
 // subnormal value or zero below the normal range.
 ExtendedFields NearestExtendedFields(std::uint64_t significand, int binaryExponent, long power);
 // digits·10^power rounded so, for decimals of up to 38 digits.
-ExtendedFields NearestExtendedFieldsOfDecimal(unsigned __int128 digits, long power);
+ExtendedFields NearestExtendedFieldsOfDecimal(Uint128 digits, long power);
 
 // A decimal's first 64 bits, toward zero: |decimal| = (significand + a
 // fraction)·2^binaryExponent, the significand's top bit set, and `exact`
@@ -41,7 +42,7 @@ std::optional<TruncatedBinary> TruncatedBinaryOfDecimal(std::string_view text);
 // 10^(count-1) <= digits < 10^count and 10^(exponent-1) <= |value| < 10^exponent
 // after rounding.
 struct RoundedDigits {
-    unsigned __int128 digits;
+    Uint128 digits;
     int exponent;
 };
 RoundedDigits ExactDigitsOfFields(ExtendedFields fields, int count);

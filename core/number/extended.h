@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/number/format.h"
 #include "core/number/soft_extended.h"
 
 namespace mevrano {
@@ -55,10 +56,10 @@ inline Extended NextAfter(Extended from, Extended to) { return std::nextafter(fr
 inline constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 
 // The stored fields: a 64-bit significand whose leading bit is stored, then
-// the sign and a 15-bit exponent biased by 16383.
+// the sign and a 15-bit exponent biased by kExtendedBias.
 struct ExtendedFields {
-    static constexpr int kBias = 16383;
-    static constexpr int kInfinityExponent = 0x7FFF;
+    static constexpr int kBias = kExtendedBias;
+    static constexpr int kInfinityExponent = kExtendedExponentMask;
 
     std::uint64_t significand;
     int biasedExponent;
@@ -78,13 +79,13 @@ inline ExtendedFields FieldsOf(Extended value) {
     std::uint16_t signAndExponent = 0;
     std::memcpy(&significand, bytes, 8);
     std::memcpy(&signAndExponent, bytes + 8, 2);
-    return {significand, signAndExponent & 0x7FFF, (signAndExponent & 0x8000) != 0};
+    return {significand, signAndExponent & kExtendedExponentMask, (signAndExponent & kExtendedSignMask) != 0};
 #endif
 }
 
 inline Extended FromFields(ExtendedFields fields) {
     const auto signAndExponent =
-        static_cast<std::uint16_t>(fields.biasedExponent | (fields.negative ? 0x8000 : 0));
+        static_cast<std::uint16_t>(fields.biasedExponent | (fields.negative ? kExtendedSignMask : 0));
 #if MEVRANO_SOFT_EXTENDED
     return SoftExtended::FromBits(fields.significand, signAndExponent);
 #else

@@ -6,15 +6,15 @@
 #include <array>
 #include <bit>
 
+#include "core/number/format.h"
 #include "core/number/powers_of_ten.h"
 
 namespace mevrano {
 namespace {
 
-constexpr int kLargestFinitePower = 4932;
 // Below this power even the largest finite integer scales to less than half
 // the smallest subnormal.
-constexpr long kVanishingPower = -(kLargestFinitePower + 4951 + 2);
+constexpr long kVanishingPower = -(kLargestFinitePowerOfTen + 4951 + 2);
 
 // ---- the classic exact path ------------------------------------------------
 //
@@ -108,7 +108,7 @@ std::optional<Extended> ScaledByTable(Extended integer, long power) {
 }  // namespace
 
 std::optional<Extended> FastNearestExtended(Extended integer, long power) {
-    if (power > kLargestFinitePower) return kInfinity;
+    if (power > kLargestFinitePowerOfTen) return kInfinity;
     if (power < kVanishingPower) return Extended(0);
     if (power >= -kLargestExactPower && power <= kLargestExactPower)
         return ScaledExactly(integer, static_cast<int>(power));

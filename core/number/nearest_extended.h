@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The extended value nearest to a decimal, the last step of reading every
-// number: two fast exact paths that settle nearly every decimal, and the C
-// library's correctly rounded reading for the rest. Both give the same value
-// for every input.
+// number: two fast exact paths that settle nearly every decimal, and the
+// backend's exact reading (ExactNearestExtended) for the rest. Both give the
+// same value for every input. The fast paths rely on the machine rounding
+// to nearest (RoundsToNearestExtended, checked by a test).
 #pragma once
 
 #include <optional>
 
+#include "core/number/backend.h"
 #include "core/number/extended.h"
 
 namespace mevrano {
@@ -23,17 +25,5 @@ Extended NearestExtended(Extended integer, long power);
 // the rounding (too close to a half) or the result falls below the normal
 // range.
 std::optional<Extended> FastNearestExtended(Extended integer, long power);
-
-// The same value by an exact reading: strtold_l in the C locale on the
-// exact decimal text of integer·10^power where Extended is the x87's, our
-// own big-integer arithmetic elsewhere. Slower, and the reference the fast
-// paths are checked against.
-Extended ExactNearestExtended(Extended integer, long power);
-
-// Whether extended arithmetic rounds every operation to nearest and to the
-// full 64-bit significand: on the x87, as glibc sets its control word at
-// start-up on x86-64. The fast paths rely on it, and so does all the
-// program's arithmetic.
-bool RoundsToNearestExtended();
 
 }  // namespace mevrano

@@ -13,7 +13,6 @@
 
 namespace mevrano {
 
-using Uint128 = unsigned __int128;
 
 // 10^(kPowerStep·q) ≈ (high·2^64 + low)·2^binaryExponent with the top bit
 // of high set, rounded to nearest: off by at most half a unit of `low`.
@@ -30,6 +29,7 @@ inline constexpr int kLowestStep = -250;
 inline constexpr int kHighestStep = 250;
 
 inline constexpr Power128 kPowersOfTenBySteps[] = {
+#include "core/number/format.h"
 #include "core/number/powers_of_ten.inc"
 };
 static_assert(std::size(kPowersOfTenBySteps) == kHighestStep - kLowestStep + 1,

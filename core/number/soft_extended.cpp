@@ -11,8 +11,6 @@
 namespace mevrano {
 namespace {
 
-using soft_extended::Uint128;
-
 constexpr bool kLongDoubleIsX87 = std::numeric_limits<long double>::digits == 64 &&
                                   std::numeric_limits<long double>::max_exponent == 16384;
 
@@ -25,11 +23,11 @@ SoftExtended::SoftExtended(long double value) {
     } else {
         const bool negative = std::signbit(value);
         if (std::isnan(value)) {
-            *this = FromBits(std::uint64_t{3} << 62, negative ? 0xFFFF : 0x7FFF);
+            *this = FromBits(std::uint64_t{3} << 62, negative ? kExtendedExponentMask | kExtendedSignMask : kExtendedExponentMask);
         } else if (std::isinf(value)) {
             *this = Infinity(negative);
         } else if (value == 0) {
-            *this = FromBits(0, negative ? 0x8000 : 0);
+            *this = FromBits(0, negative ? kExtendedSignMask : 0);
         } else {
             // |value| = fraction·2^exponent with the fraction in [1/2, 1):
             // its first 128 bits, and whether any are left, then one rounding.

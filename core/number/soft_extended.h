@@ -3,7 +3,7 @@
 
 // The x87 80-bit extended format in software, for machines whose long double
 // is another format: a 64-bit significand with its leading bit stored, a
-// sign and a 15-bit exponent biased by 16383. Every operation rounds once to
+// sign and a 15-bit exponent biased by kExtendedBias. Every operation rounds once to
 // nearest, ties to even, to 64 bits, as the x87 does with its precision
 // control at 64 bits: results past the largest finite value become infinity,
 // results below the normal range are rounded as subnormals (never flushed to
@@ -16,7 +16,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "core/number/soft_extended_rounding.h"
+#include "core/number/format.h"
+#include "core/number/soft_extended_arithmetic.h"
 
 namespace mevrano {
 
@@ -41,12 +42,12 @@ public:
     }
     constexpr std::uint64_t Significand() const { return significand_; }
     constexpr std::uint16_t SignAndExponent() const { return signAndExponent_; }
-    constexpr int BiasedExponent() const { return signAndExponent_ & 0x7FFF; }
-    constexpr bool Negative() const { return (signAndExponent_ & 0x8000) != 0; }
+    constexpr int BiasedExponent() const { return signAndExponent_ & kExtendedExponentMask; }
+    constexpr bool Negative() const { return (signAndExponent_ & kExtendedSignMask) != 0; }
 
-    constexpr bool IsNan() const { return BiasedExponent() == 0x7FFF && (significand_ << 1) != 0; }
-    constexpr bool IsInf() const { return BiasedExponent() == 0x7FFF && (significand_ << 1) == 0; }
-    constexpr bool IsFinite() const { return BiasedExponent() != 0x7FFF; }
+    constexpr bool IsNan() const { return BiasedExponent() == kExtendedExponentMask && (significand_ << 1) != 0; }
+    constexpr bool IsInf() const { return BiasedExponent() == kExtendedExponentMask && (significand_ << 1) == 0; }
+    constexpr bool IsFinite() const { return BiasedExponent() != kExtendedExponentMask; }
     constexpr bool IsZero() const { return BiasedExponent() == 0 && significand_ == 0; }
 
     // Toward zero; the value must fit the integer type.
@@ -60,7 +61,7 @@ public:
     explicit operator long double() const;
     explicit operator double() const { return static_cast<double>(static_cast<long double>(*this)); }
 
-    constexpr SoftExtended operator-() const { return FromBits(significand_, signAndExponent_ ^ 0x8000); }
+    constexpr SoftExtended operator-() const { return FromBits(significand_, signAndExponent_ ^ kExtendedSignMask); }
     constexpr SoftExtended operator+() const { return *this; }
 
     friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
@@ -96,21 +97,21 @@ public:
     constexpr SoftExtended NextToward(SoftExtended to) const {
         if (IsNan() || to.IsNan()) return FromRaw(soft_extended::PropagateNan(Raw(), to.Raw()));
         if (*this == to) return to;
-        if (IsZero()) return FromBits(1, to.Negative() ? 0x8000 : 0);
+        if (IsZero()) return FromBits(1, to.Negative() ? kExtendedSignMask : 0);
         // Magnitudes in order: subnormals, then each exponent's significands.
         const int exponent = BiasedExponent();
-        soft_extended::Uint128 ordinal =
-            (exponent == 0 ? 0 : static_cast<soft_extended::Uint128>(exponent - 1) << 63) + significand_;
+        Uint128 ordinal =
+            (exponent == 0 ? 0 : static_cast<Uint128>(exponent - 1) << 63) + significand_;
         const bool away = (*this < to) != Negative();
         ordinal = away ? ordinal + 1 : ordinal - 1;
         const int next = ordinal < soft_extended::kTopBit ? 0 : static_cast<int>(ordinal >> 63);
         const auto significand = static_cast<std::uint64_t>(
-            next == 0 ? ordinal : ordinal - (static_cast<soft_extended::Uint128>(next - 1) << 63));
-        return FromBits(significand, static_cast<std::uint16_t>(next | (signAndExponent_ & 0x8000)));
+            next == 0 ? ordinal : ordinal - (static_cast<Uint128>(next - 1) << 63));
+        return FromBits(significand, static_cast<std::uint16_t>(next | (signAndExponent_ & kExtendedSignMask)));
     }
 
     static constexpr SoftExtended Infinity(bool negative = false) {
-        return FromBits(std::uint64_t{1} << 63, negative ? 0xFFFF : 0x7FFF);
+        return FromBits(std::uint64_t{1} << 63, negative ? kExtendedExponentMask | kExtendedSignMask : kExtendedExponentMask);
     }
 
 private:
@@ -136,7 +137,7 @@ private:
         if (IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
         // Canonical encodings order as sign-magnitude integers.
         const auto magnitude = [](const SoftExtended& x) {
-            return (static_cast<soft_extended::Uint128>(x.BiasedExponent()) << 64) | x.significand_;
+            return (static_cast<Uint128>(x.BiasedExponent()) << 64) | x.significand_;
         };
         if (Negative() != b.Negative()) return Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
         if (magnitude(*this) == magnitude(b)) return std::partial_ordering::equivalent;
@@ -180,17 +181,17 @@ public:
     static constexpr int min_exponent = -16381;
     static constexpr int min_exponent10 = -4931;
     static constexpr int max_exponent = 16384;
-    static constexpr int max_exponent10 = 4932;
+    static constexpr int max_exponent10 = mevrano::kLargestFinitePowerOfTen;
     static constexpr bool traps = false;
     static constexpr bool tinyness_before = false;
 
     static constexpr T min() { return T::FromBits(std::uint64_t{1} << 63, 1); }
     static constexpr T max() { return T::FromBits(~std::uint64_t{0}, 0x7FFE); }
     static constexpr T lowest() { return -max(); }
-    static constexpr T epsilon() { return T::FromBits(std::uint64_t{1} << 63, 16383 - 63); }
+    static constexpr T epsilon() { return T::FromBits(std::uint64_t{1} << 63, mevrano::kExtendedBias - 63); }
     static constexpr T round_error() { return T::FromBits(std::uint64_t{1} << 63, 16382); }
     static constexpr T infinity() { return T::Infinity(); }
-    static constexpr T quiet_NaN() { return T::FromBits(std::uint64_t{3} << 62, 0x7FFF); }
-    static constexpr T signaling_NaN() { return T::FromBits((std::uint64_t{1} << 63) | 1, 0x7FFF); }
+    static constexpr T quiet_NaN() { return T::FromBits(std::uint64_t{3} << 62, mevrano::kExtendedExponentMask); }
+    static constexpr T signaling_NaN() { return T::FromBits((std::uint64_t{1} << 63) | 1, mevrano::kExtendedExponentMask); }
     static constexpr T denorm_min() { return T::FromBits(1, 0); }
 };

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "core/number/extended_text.h"
+#include "core/number/backend.h"
 #include "core/phrase/limits.h"
 #include "core/text/ascii.h"
 #include "core/text/utf8.h"

@@ -14,7 +14,7 @@
 #include <random>
 #include <string>
 
-#include "core/number/extended_text.h"
+#include "core/number/backend.h"
 
 namespace mevrano {
 namespace {

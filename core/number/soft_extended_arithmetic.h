@@ -9,12 +9,13 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/number/format.h"
+
 namespace mevrano::soft_extended {
 
-using Uint128 = unsigned __int128;
-
-inline constexpr int kBias = 16383;
-inline constexpr int kMaxExponent = 0x7FFF;
+// The format's constants under the names the arithmetic uses.
+inline constexpr int kBias = kExtendedBias;
+inline constexpr int kMaxExponent = kExtendedExponentMask;
 inline constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
 // The stored form: significand, then sign and biased exponent.
@@ -24,7 +25,7 @@ struct Bits {
 };
 
 constexpr Bits Pack(bool negative, int biasedExponent, std::uint64_t significand) {
-    return {significand, static_cast<std::uint16_t>(biasedExponent | (negative ? 0x8000 : 0))};
+    return {significand, static_cast<std::uint16_t>(biasedExponent | (negative ? kExtendedSignMask : 0))};
 }
 constexpr Bits Zero(bool negative) { return Pack(negative, 0, 0); }
 constexpr Bits Infinity(bool negative) { return Pack(negative, kMaxExponent, kTopBit); }
@@ -43,8 +44,8 @@ struct Unpacked {
 };
 
 constexpr Unpacked Unpack(Bits x) {
-    const bool negative = (x.signAndExponent & 0x8000) != 0;
-    const int exponent = x.signAndExponent & 0x7FFF;
+    const bool negative = (x.signAndExponent & kExtendedSignMask) != 0;
+    const int exponent = x.signAndExponent & kExtendedExponentMask;
     if (exponent == kMaxExponent)
         return {(x.significand << 1) == 0 ? Kind::Infinite : Kind::Nan, negative, exponent, x.significand};
     if (x.significand == 0) return {Kind::Zero, negative, 0, 0};
@@ -92,7 +93,7 @@ constexpr Bits RoundAndPack(bool negative, int exponent, Uint128 bits) {
 // signalling one, else the larger significand, on a tie the positive one.
 constexpr Bits PropagateNan(Bits a, Bits b) {
     constexpr std::uint64_t quiet = std::uint64_t{1} << 62;
-    const auto isNan = [](Bits x) { return (x.signAndExponent & 0x7FFF) == kMaxExponent && (x.significand << 1) != 0; };
+    const auto isNan = [](Bits x) { return (x.signAndExponent & kExtendedExponentMask) == kMaxExponent && (x.significand << 1) != 0; };
     const auto quieted = [](Bits x) { return Bits{x.significand | quiet, x.signAndExponent}; };
     if (!isNan(a)) return quieted(b);
     if (!isNan(b)) return quieted(a);
@@ -162,7 +163,7 @@ constexpr Bits Add(Bits a, Bits b) {
 constexpr Bits Subtract(Bits a, Bits b) {
     const Kind kb = Unpack(b).kind;
     if (kb == Kind::Nan || Unpack(a).kind == Kind::Nan) return PropagateNan(a, b);
-    return Add(a, {b.significand, static_cast<std::uint16_t>(b.signAndExponent ^ 0x8000)});
+    return Add(a, {b.significand, static_cast<std::uint16_t>(b.signAndExponent ^ kExtendedSignMask)});
 }
 
 constexpr Bits Multiply(Bits a, Bits b) {

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Mevrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The exact conversions where Extended is SoftExtended: our own big-integer
-// arithmetic, since the C library knows only the machine's long double. The
-// build picks this file or exact_conversions_x87.cpp.
+// The software backend (see backend.h): Extended is SoftExtended, and our own
+// big-integer arithmetic converts it exactly, since the C library knows only
+// the machine's long double.
 
 #include <string>
 
-#include "core/number/decimal_image.h"
+#include "core/number/backend.h"
 #include "core/number/exact_decimal.h"
-#include "core/number/extended_text.h"
 #include "core/number/nearest_extended.h"
 
 namespace mevrano {
@@ -26,7 +25,7 @@ struct DecimalDigits {
 
 DecimalDigits DigitsOf(RoundedDigits rounded) {
     std::string digits;
-    for (unsigned __int128 rest = rounded.digits; rest != 0; rest /= 10)
+    for (Uint128 rest = rounded.digits; rest != 0; rest /= 10)
         digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     return {digits, rounded.exponent};
@@ -78,7 +77,7 @@ std::string ShortestText(Extended value) {
         // Where the value's significand is a power of two, the values that
         // read back as it reach further above than below: the neighbour
         // above may read back where the nearest does not.
-        for (const unsigned __int128 step : {0, 1}) {
+        for (const Uint128 step : {0, 1}) {
             const RoundedDigits candidate{nearest.digits + step, nearest.exponent};
             const DecimalDigits d = DigitsOf(candidate);
             if (d.digits.size() > static_cast<std::size_t>(count) || !ReadsBackAs(candidate, count, value))

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Mevrano developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The exact conversions where Extended is the x87's long double: the C
-// library reads and writes that format exactly. The build picks this file
-// or exact_conversions_soft.cpp.
+// The x87 backend (see backend.h): Extended is the x87's long double, which
+// the C library reads and writes exactly.
 
 #include <fpu_control.h>
 #include <locale.h>
@@ -16,14 +15,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/number/decimal_image.h"
-#include "core/number/extended_text.h"
-#include "core/number/nearest_extended.h"
+#include "core/number/backend.h"
+#include "core/number/format.h"
 
 namespace mevrano {
 namespace {
-
-constexpr int kLargestFinitePower = 4932;
 
 locale_t CLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
@@ -32,7 +28,7 @@ locale_t CLocale() {
 
 // "12345e-7": every digit of the integer, then the power.
 std::string DecimalText(Extended integer, long power) {
-    std::array<char, kLargestFinitePower + 32> text;
+    std::array<char, kLargestFinitePowerOfTen + 32> text;
     char* end;
     if (integer < 0x1p64L) {
         end = std::to_chars(text.data(), text.data() + text.size(), static_cast<std::uint64_t>(integer)).ptr;
