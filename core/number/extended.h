@@ -101,12 +101,7 @@ inline Extended FromFields(ExtendedFields fields) {
 // x with its fraction dropped, toward zero; its sign stays.
 inline Extended Trunc(Extended x) {
 #if MEVRANO_SOFT_EXTENDED
-    ExtendedFields fields = FieldsOf(x);
-    const int power = fields.biasedExponent - ExtendedFields::kBias;
-    if (!IsFinite(x) || power >= 63) return x;
-    if (power < 0) return FromFields({0, 0, fields.negative});
-    fields.significand &= ~((std::uint64_t{1} << (63 - power)) - 1);
-    return FromFields(fields);
+    return x.Truncated();
 #else
     return std::trunc(x);
 #endif

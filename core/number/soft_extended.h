@@ -87,6 +87,16 @@ public:
     }
     friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) { return a.Order(b); }
 
+    // The value with its fraction dropped, toward zero; its sign stays. A
+    // NaN comes back quiet, as the x87 gives a signalling one back.
+    constexpr SoftExtended Truncated() const {
+        if (IsNan()) return FromBits(significand_ | std::uint64_t{1} << 62, signAndExponent_);
+        const int power = BiasedExponent() - kExtendedBias;
+        if (IsInf() || power >= 63) return *this;
+        if (power < 0) return FromBits(0, signAndExponent_ & kExtendedSignMask);
+        return FromBits(significand_ & ~((std::uint64_t{1} << (63 - power)) - 1), signAndExponent_);
+    }
+
     // value·2^power, rounded as any result.
     constexpr SoftExtended Scaled(int power) const {
         return FromRaw(soft_extended::Scale(Raw(), power));
@@ -135,9 +145,12 @@ private:
     constexpr std::partial_ordering Order(SoftExtended b) const {
         if (IsNan() || b.IsNan()) return std::partial_ordering::unordered;
         if (IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
-        // Canonical encodings order as sign-magnitude integers.
+        // Encodings order as sign-magnitude integers, once a pseudo-denormal
+        // (exponent 0, leading bit set) counts as the normal of exponent 1
+        // it equals, as the x87 compares it.
         const auto magnitude = [](const SoftExtended& x) {
-            return (static_cast<Uint128>(x.BiasedExponent()) << 64) | x.significand_;
+            const int exponent = x.BiasedExponent() == 0 && (x.significand_ >> 63) != 0 ? 1 : x.BiasedExponent();
+            return (static_cast<Uint128>(exponent) << 64) | x.significand_;
         };
         if (Negative() != b.Negative()) return Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
         if (magnitude(*this) == magnitude(b)) return std::partial_ordering::equivalent;

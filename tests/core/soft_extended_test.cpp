@@ -107,6 +107,52 @@ TEST(SoftExtended, ComparesAsTheX87) {
         [&](long double a, long double b) { return Hardware(encode(a == b, a < b, a <= b, a > b)); }, 5);
 }
 
+TEST(SoftExtended, TruncatesAsTheX87) {
+    Random random(7);
+    Tally tally;
+    for (std::uint64_t i = 0, n = OperationsPerKind(); i < n; ++i) {
+        const Operand a = MakeOperand(random, PickBand(random));
+        const SoftExtended mine = a.value.Truncated();
+        const SoftExtended x87(std::trunc(Hardware(a.value)));
+        tally.Count(a, mine);
+        if (!SameBits(mine, x87) && ++tally.differences <= 10)
+            ADD_FAILURE() << "trunc " << Hex(a.value) << ": " << Hex(mine) << ", x87 " << Hex(x87);
+    }
+    tally.Print("trunc");
+    EXPECT_EQ(tally.differences, 0u);
+}
+
+// Encodings the program never makes, where the x87 still has a rule: a
+// signalling NaN truncates to itself made quiet, and a pseudo-denormal
+// (exponent 0, leading bit set) compares as the normal value it equals.
+TEST(SoftExtended, CornersMatchTheX87) {
+    constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+    const SoftExtended signalling = SoftExtended::FromBits(kTop | 1, 0x7FFF);
+    const SoftExtended negativeSignalling = SoftExtended::FromBits(kTop | 0x1234, 0xFFFF);
+    for (const SoftExtended nan : {signalling, negativeSignalling})
+        EXPECT_TRUE(SameBits(nan.Truncated(), SoftExtended(std::trunc(Hardware(nan))))) << Hex(nan);
+
+    const SoftExtended pseudo = SoftExtended::FromBits(kTop | 5, 0);
+    const SoftExtended twin = SoftExtended::FromBits(kTop | 5, 1);
+    const SoftExtended others[] = {twin,
+                                   SoftExtended::FromBits(kTop | 4, 1),
+                                   SoftExtended::FromBits(kTop | 6, 1),
+                                   SoftExtended::FromBits(kTop - 1, 0),
+                                   SoftExtended::FromBits(kTop | 5, 0x8000),
+                                   SoftExtended::FromBits(kTop | 5, 0x8001),
+                                   SoftExtended::FromBits(0, 0),
+                                   pseudo};
+    for (const SoftExtended other : others) {
+        for (const auto& [a, b] : {std::pair{pseudo, other}, std::pair{other, pseudo}}) {
+            const long double x = Hardware(a), y = Hardware(b);
+            EXPECT_EQ(a == b, x == y) << Hex(a) << " == " << Hex(b);
+            EXPECT_EQ(a < b, x < y) << Hex(a) << " < " << Hex(b);
+            EXPECT_EQ(a <= b, x <= y) << Hex(a) << " <= " << Hex(b);
+            EXPECT_EQ(a > b, x > y) << Hex(a) << " > " << Hex(b);
+        }
+    }
+}
+
 TEST(SoftExtended, ScalesAsTheX87) {
     Random random(6);
     Tally tally;
