@@ -176,13 +176,13 @@ void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks 
     if (exponentAt != std::string_view::npos) {
         // Written with an exponent already: the shift goes into it.
         Append(number.substr(0, exponentAt + 1));
-        const std::string_view typed = number.substr(exponentAt + 1);
-        const std::string_view written = typed.starts_with('+') ? typed.substr(1) : typed;
+        const std::string_view typedExponent = number.substr(exponentAt + 1);
+        const std::string_view written = typedExponent.starts_with('+') ? typedExponent.substr(1) : typedExponent;
         long exponent = 0;
         if (std::from_chars(written.data(), written.data() + written.size(), exponent).ec != std::errc{}) {
             // An exponent past a long is past any extended value however
             // shifted: the input box refuses it as typed, sign and all.
-            Append(typed);
+            Append(typedExponent);
             return;
         }
         std::array<char, 24> digits;

@@ -261,10 +261,10 @@ private:
     bool AddGroups(std::string_view whole, int power, std::string_view& rest) {
         constexpr std::size_t kMostDigits = 18;
         constexpr int kHighestPower = 20, kMostGroups = 4;
-        const auto group = [](std::string_view digits, int power) {
+        const auto group = [](std::string_view digits, int zeros) {
             unsigned __int128 value = 0;
             for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
-            for (int i = 0; i < power; ++i) value *= 10;
+            for (int i = 0; i < zeros; ++i) value *= 10;
             return value;
         };
         if (whole.size() > kMostDigits || power > kHighestPower) return false;
