@@ -166,6 +166,12 @@ UnitReadings ReadName(FoldedSpan name) {
     return readings;
 }
 
+bool CarriesParticle(std::string_view word) {
+    if (!EndsInHangul(word) || TypedName(word).size() == word.size()) return false;
+    const FoldedName folded(word);
+    return UnitNameIndex::Shared().Read(folded.exact(), folded.lowered()).empty();
+}
+
 std::string_view TypedName(std::string_view typed) {
     if (typed.starts_with(kHowMany) && typed.size() > kHowMany.size()) typed.remove_prefix(kHowMany.size());
     typed.remove_suffix(EndingLength(typed));

@@ -137,14 +137,20 @@ private:
         return WithUnitsBeside(WithAddedUnits(ReadName(name), name, before_), name, from);
     }
 
-    // "30평 아파트는 몇 제곱미터": a word for what is measured right after the
-    // source, passed over as one before the number is, where the rest reads.
+    // "30평 아파트는 몇 제곱미터", "2근의 무게는 몇 kg", "30평 아파트의 면적":
+    // words for what is measured right after the source, passed over as
+    // those before the number are, where the rest reads or nothing follows.
     bool PassOverMeasured(std::size_t s, const UnitReadings& from, std::size_t t) {
+        constexpr std::size_t kMostMeasured = 3;
         const std::size_t n = words_.size();
-        if (t != s || t + 1 == n || !IsMeasuredWord(words_[t])) return false;
-        std::size_t u = t + 1;
-        while (u < n && IsSeparator(words_[u])) ++u;
-        return u < n && TrySplit(s, from, u);
+        if (t != s || !IsMeasuredWord(words_[t])) return false;
+        std::size_t u = t;
+        for (std::size_t passed = 0; passed < kMostMeasured && u < n && IsMeasuredWord(words_[u]); ++passed) {
+            ++u;
+            while (u < n && IsSeparator(words_[u])) ++u;
+        }
+        if (u == n) return Succeed(from, {}, false);
+        return TrySplit(s, from, u);
     }
 
     // "화씨 몇 도", "초속 몇 m로": a scale or a speed word, then its unit, with

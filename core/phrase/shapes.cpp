@@ -16,6 +16,7 @@
 #include "core/phrase/prefixed.h"
 #include "core/phrase/unit_parts.h"
 #include "core/phrase/split.h"
+#include "core/phrase/statement.h"
 #include "core/text/ascii.h"
 #include "core/text/blanks.h"
 #include "core/text/utf8.h"
@@ -67,11 +68,31 @@ bool TakeSign(std::string_view& number) {
 
 // Where the number starts and what kind it is.
 struct NumberAt {
-    enum Kind { None, Digits, Fraction, Word } kind = None;
+    enum Kind { None, Digits, Fraction, Word, Sino } kind = None;
     std::size_t at = 0;
     const PhraseNumberWord* word = nullptr;
     const PhraseFraction* fraction = nullptr;
+    SinoNumber sino{};
 };
+
+bool IsHangulSyllableAt(std::string_view text, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0xEA || byte > 0xED) return false;
+    const char32_t code = Utf8At(text, i).code;
+    return code >= 0xAC00 && code <= 0xD7A3;
+}
+
+// "키180cm", "몸무게70kg": digits glued after a Hangul word start the value;
+// the word is one for what is measured. Not after an ordinal's prefix
+// ("제3자"). Where the digits start, else npos.
+std::size_t DigitsInsideWord(std::string_view token) {
+    std::size_t i = 0;
+    while (i + 3 <= token.size() && IsHangulSyllableAt(token, i)) i += 3;
+    if (i == 0 || i == token.size() || !IsAsciiDigit(token[i])) return std::string_view::npos;
+    for (const std::string_view prefix : PhraseOrdinalPrefixes)
+        if (token.starts_with(prefix)) return std::string_view::npos;
+    return i;
+}
 
 NumberAt FindNumberApart(std::string_view text, NumberMarks marks) {
     std::size_t i = 0;
@@ -82,6 +103,11 @@ NumberAt FindNumberApart(std::string_view text, NumberMarks marks) {
         if (const PhraseFraction* fraction = FractionAt(text, f)) return {NumberAt::Fraction, f, nullptr, fraction};
         const std::size_t end = TokenEnd(text, i);
         if (const PhraseNumberWord* word = NumberWordAt(text, i, end)) return {NumberAt::Word, i, word};
+        const std::string_view token = text.substr(i, end - i);
+        if (const SinoNumber sino = SinoNumberAt(token, token.size()); sino.length == token.size() && sino.length > 0)
+            return {NumberAt::Sino, i, nullptr, nullptr, sino};
+        if (const std::size_t digits = DigitsInsideWord(token); digits != std::string_view::npos)
+            return {NumberAt::Digits, i + digits};
         i = SkipBlanks(text, end);
     }
     return {};
@@ -94,6 +120,8 @@ NumberAt FindNumberAgainstUnit(std::string_view text, std::size_t last) {
     for (std::size_t count = 0; count <= kMostWordsBefore && i < last; ++count) {
         const std::size_t end = TokenEnd(text, i);
         if (const PhraseNumberWord* word = NumberWordAgainstUnitAt(text, i, end)) return {NumberAt::Word, i, word};
+        if (const SinoNumber sino = SinoNumberWordAt(text.substr(i, end - i)); sino.length > 0)
+            return {NumberAt::Sino, i, nullptr, nullptr, sino};
         if (const PhraseNumberWord* word = NumberWordBeforeMultiplierAt(text, i, end)) return {NumberAt::Word, i, word};
         i = SkipBlanks(text, end);
     }
@@ -175,6 +203,15 @@ public:
         if (lead.belowZero || lead.minus) Negate();
         if (unit.empty() && !lead.speed.empty()) unit = SpeedUnit(lead.speed, rest);
         if (unit.empty()) unit = Prefix(rest);
+        // "1 foot is 0.3 m": the first value in the claimed result's unit.
+        std::optional<Statement> statement;
+        if (lead.target.empty()) statement = ReadStatement(rest, marks_);
+        if (statement) {
+            changed_ = true;
+            const std::size_t sourceEnd = static_cast<std::size_t>(statement->source.data() - rest.data()) +
+                                          statement->source.size();
+            return Write(unit, rest.substr(0, sourceEnd), lead.target, &*statement);
+        }
         if (!changed_) {
             Shaped shaped = Ready(text);
             shaped.numberEnd = number_.size();
@@ -186,6 +223,13 @@ public:
 private:
     // The number at the start of `rest`, taken off it.
     ShapeFailure ReadNumber(const NumberAt& at, std::string_view& rest) {
+        if (at.kind == NumberAt::Sino) {
+            room_.number.WriteWhole(at.sino.value);
+            rest.remove_prefix(at.sino.length);
+            number_ = room_.number.view();
+            changed_ = true;
+            return ShapeFailure::None;
+        }
         if (at.kind == NumberAt::Word) {
             room_.number.WriteValue(at.word->value, marks_);
             rest.remove_prefix(at.word->text.size());
@@ -364,7 +408,8 @@ private:
         changed_ = true;
     }
 
-    Shaped Write(std::string_view unit, std::string_view rest, std::string_view target) {
+    Shaped Write(std::string_view unit, std::string_view rest, std::string_view target,
+                 const Statement* statement = nullptr) {
         FixedText<kShapedTextLimit>& out = room_.shaped;
         out.Clear();
         out.Append(number_);
@@ -373,14 +418,20 @@ private:
             out.Append(unit);
             out.Append(" ");
         }
-        if (halfAt_ != nullptr) {
+        if (halfAt_ != nullptr && halfAt_ < rest.data() + rest.size()) {
             const std::size_t half = static_cast<std::size_t>(halfAt_ - rest.data());
             out.Append(rest.substr(0, half));
             rest.remove_prefix(half + PhraseHalf.size());
         }
         out.Append(rest);
+        if (statement != nullptr) {
+            out.Append(" to ");
+            out.Append(statement->leadIn);
+            out.Append(" ");
+            out.Append(statement->target);
+        }
         // With no unit after the number, the reader says so of the number.
-        const bool noUnit = unit.empty() && TrimBlanks(rest).empty();
+        const bool noUnit = statement == nullptr && unit.empty() && TrimBlanks(rest).empty();
         if (!target.empty() && !noUnit) {
             out.Append(" to ");
             out.Append(target);
@@ -430,7 +481,7 @@ bool MayHoldANumber(std::string_view text) {
         const std::size_t end = TokenEnd(text, i);
         if (MayStartNumberWord(text.substr(i, end - i)) &&
             (NumberWordAt(text, i, end) != nullptr || NumberWordAgainstUnitAt(text, i, end) != nullptr ||
-             NumberWordBeforeMultiplierAt(text, i, end) != nullptr))
+             NumberWordBeforeMultiplierAt(text, i, end) != nullptr || SinoNumberWordAt(text.substr(i, end - i)).length > 0))
             return true;
         i = SkipBlanks(text, end);
     }

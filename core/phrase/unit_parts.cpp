@@ -125,6 +125,7 @@ struct Part {
     UnitReading before, unit;
     Extended value;
     std::size_t end;  // of the part's unit word, or of its number where the unit goes unsaid
+    bool endsAClause = false;  // its word carries a particle: no part follows
 };
 
 std::optional<Part> NextPart(std::string_view rest, std::size_t from, const UnitReadings& before, bool apart,
@@ -142,7 +143,8 @@ std::optional<Part> NextPart(std::string_view rest, std::size_t from, const Unit
     const bool against = wordAt == number->end;
     if (wordEnd > wordAt && (number->apart || against) && !JoinsTheNextWords(rest, wordAt, wordEnd))
         if (const auto units = Shared(before, ReadWordWithAdded(rest.substr(wordAt, wordEnd - wordAt))))
-            return Part{units->first, units->second, *value, wordEnd};
+            return Part{units->first, units->second, *value, wordEnd,
+                        CarriesParticle(rest.substr(wordAt, wordEnd - wordAt))};
     if (UnitGoesUnsaid(rest, *number))
         if (const auto units = Customary(before)) return Part{units->first, units->second, *value, number->end};
     return std::nullopt;
@@ -161,6 +163,8 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
         unitEnd += Utf8At(rest, unitEnd).length;
     if (unitEnd == unitAt || !PartNumberAt(rest, unitEnd, marks)) return std::nullopt;
     const std::string_view firstWord = rest.substr(unitAt, unitEnd - unitAt);
+    // A particle ends a clause: "1자는 30.3cm" states a length, it adds none.
+    if (CarriesParticle(firstWord)) return std::nullopt;
     const UnitReadings firstUnit = ReadWordWithAdded(firstWord);
     if (firstUnit.empty()) return std::nullopt;
     // A foot sign is always apart from the inches after it ("6'1\"").
@@ -175,7 +179,9 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
         std::size_t end = second->end;
         UnitReadings last;
         last.Add(unit);
-        if (const std::optional<Part> third = NextPart(rest, end, last, false, marks)) {
+        const std::optional<Part> third =
+            second->endsAClause ? std::nullopt : NextPart(rest, end, last, false, marks);
+        if (third) {
             sum = ConvertReading(unit, third->unit, sum) + sign * third->value;
             unit = third->unit;
             end = third->end;

@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Mevrano developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Conversions as Korean and English writers wrap them in a sentence: a
+// statement checking a figure, a clause after the target, words for what
+// is measured around the value, digits glued to a word and numbers in
+// Sino-Korean syllables. Each row is checked against the window's
+// conversion of the value the phrase means.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/phrase/phrase.h"
+#include "tests/core/phrase_rows.h"
+
+namespace mevrano {
+namespace {
+
+// A statement holds a claimed result: the first value is converted into the
+// claimed unit, and the claimed number is neither the value nor added to it.
+const Accepted kStatements[] = {
+    {"1자는 30.3cm", "길이", "자", "cm", "1"},
+    {"1자는30.3cm", "길이", "자", "cm", "1"},
+    {"1인치는 약 2.5cm", "길이", "inch", "cm", "1"},
+    {"100평은 330㎡ 정도", "면적", "평", "m²", "100"},
+    {"1 foot is 0.3 m", "길이", "feet", "meter", "1"},
+    {"1 foot is about 0.3 m", "길이", "feet", "meter", "1"},
+    {"1 foot equals 0.3048 m", "길이", "feet", "meter", "1"},
+    {"32°F = 0 °C", "온도", "화씨[F]", "섭씨[C]", "32"},
+    {"32°F=0°C", "온도", "화씨[F]", "섭씨[C]", "32"},
+    {"1 gal ≈ 3.8 L", "체적", "gal(US)", "liter", "1"},
+    {"1 gal≈3.8 L", "체적", "gal(US)", "liter", "1"},
+    {"1평 ≒ 3.3㎡", "면적", "평", "m²", "1"},
+    {"1 ft = 12 in", "길이", "feet", "inch", "1"},
+    {"1 kg는 2.2 lb인가요?", "질량", "kg", "파운드", "1"},
+    {"1마일은 1.6km 맞나요", "길이", "mile", "km", "1"},
+    {"섭씨 100도는 화씨 212도", "온도", "섭씨[C]", "화씨[F]", "100"},
+    {"1 근은 600 g", "질량", "근", "gram", "1"},
+};
+
+TEST(PhraseSentencesTest, AStatementAnswersTheFirstValueInTheClaimedUnit) {
+    for (const Accepted& c : kStatements) ExpectAccepted(c);
+}
+
+// The sum a value in parts would make is never what a statement answers:
+// "1자는 30.3cm" once answered 60.6030303 cm.
+TEST(PhraseSentencesTest, AStatementIsNoSum) {
+    const struct {
+        const char* phrase;
+        const char* line;
+    } cases[] = {
+        {"1자는 30.3cm", "1 자 = 30.30303 cm\t길이"},
+        {"1인치는 약 2.5cm", "1 inch = 2.54 cm\t길이"},
+        {"1 foot is 0.3 m", "1 feet = 0.3048 meter\t길이"},
+        {"32°F = 0 °C", "32 화씨[F] = 0 섭씨[C]\t온도"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
+        ASSERT_EQ(answers.size(), 1u) << c.phrase;
+        EXPECT_EQ(PhraseAnswerLine(answers.front()), c.line) << c.phrase;
+    }
+    // A particle between two values in parts ends the first: no sum of 자 and cm.
+    for (const char* text : {"1자는 30.3cm", "2 ft는 3 in", "1시간은 60분"}) {
+        const std::vector<PhraseAnswer> answers = AnswerPhrase(text);
+        ASSERT_FALSE(answers.empty()) << text;
+        const std::string typed(text);
+        EXPECT_EQ(answers.front().value, typed.substr(0, 1)) << text;
+    }
+}
+
+// A clause after the target: a closed set of verbs and endings.
+const Accepted kClauses[] = {
+    {"50평을 제곱미터로 바꾸면", "면적", "평", "m²", "50"},
+    {"2마일은 몇 km가 되나요", "길이", "mile", "km", "2"},
+    {"10파운드가 몇 kg인지 궁금해요", "질량", "파운드", "kg", "10"},
+    {"10파운드가 몇 kg인지 알고 싶어요", "질량", "파운드", "kg", "10"},
+    {"1마일을 km로 환산하면", "길이", "mile", "km", "1"},
+    {"3평을 제곱미터로 계산하면", "면적", "평", "m²", "3"},
+    {"5 feet를 cm로 전환하면", "길이", "feet", "cm", "5"},
+    {"1 gallon은 몇 리터가 되는지", "체적", "gal(US)", "liter", "1"},
+    {"1 inch는 몇 mm 나오나요", "길이", "inch", "mm", "1"},
+    {"100 kg은 몇 파운드 정도", "질량", "kg", "파운드", "100"},
+};
+
+TEST(PhraseSentencesTest, AClauseAfterTheTargetIsReadPast) {
+    for (const Accepted& c : kClauses) ExpectAccepted(c);
+}
+
+// Words for what is measured, with 의 or a particle, before or after the unit.
+const Accepted kMeasured[] = {
+    {"소고기 2근의 무게는 몇 kg", "질량", "근", "kg", "2"},
+    {"모니터 크기 27인치는 몇 cm", "길이", "inch", "cm", "27"},
+    {"100마력의 출력은 몇 kW", "동력", "PS(프랑스HP)", "kW", "100"},
+    {"30평 아파트의 면적", "면적", "평", "m²", "30"},
+    {"키 180cm는 몇 피트", "길이", "cm", "feet", "180"},
+    {"30평 아파트의 넓이는 몇 제곱미터", "면적", "평", "m²", "30"},
+};
+
+TEST(PhraseSentencesTest, WordsForWhatIsMeasuredArePassedOver) {
+    for (const Accepted& c : kMeasured) ExpectAccepted(c);
+}
+
+// Digits glued after a Hangul word start the value; Sino-Korean numbers in
+// syllables, each power of ten largest first.
+const Accepted kGluedAndSino[] = {
+    {"키180cm는 몇 피트", "길이", "cm", "feet", "180"},
+    {"몸무게70kg 파운드", "질량", "kg", "파운드", "70"},
+    {"삼십 평", "면적", "평", "m²", "30"},
+    {"이백오십 그램", "질량", "gram", "kg", "250"},
+    {"이백오십그램", "질량", "gram", "kg", "250"},
+    {"십오 인치", "길이", "inch", "meter", "15"},
+    {"천이백 미터", "길이", "meter", "km", "1200"},
+    {"삼십만 원은 몇 도", "각", "원", "도", "300000"},
+    {"구천구백구십구 평", "면적", "평", "m²", "9999"},
+    {"일억이천 km", "길이", "km", "meter", "100002000"},
+};
+
+TEST(PhraseSentencesTest, GluedDigitsAndSinoKoreanNumbers) {
+    for (const Accepted& c : kGluedAndSino) ExpectAccepted(c);
+}
+
+// Numbers and unit-like syllables inside ordinary words are no values.
+TEST(PhraseSentencesTest, WordsOfKoreanLifeAreNoPhrase) {
+    for (const char* text : {"십자가", "천리안", "2호선", "백두산", "제3자", "이사", "사이", "천만에요"}) {
+        EXPECT_TRUE(TryAnswerPhrase(text).empty()) << text;
+        EXPECT_THROW(AnswerPhrase(text), PhraseError) << text;
+    }
+}
+
+}  // namespace
+}  // namespace mevrano
