@@ -107,6 +107,19 @@ bool AppendCharacters(std::string_view text, std::u32string& out) {
     return true;
 }
 
+// Whether one slip turns a into b: a character dropped or added, changed,
+// or two neighbours swapped.
+bool OneSlipApart(std::u32string_view a, std::u32string_view b) {
+    if (a.size() > b.size()) std::swap(a, b);
+    if (b.size() - a.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < a.size() && a[i] == b[i]) ++i;
+    if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
+    if (i == a.size()) return false;  // the same
+    if (a.substr(i + 1) == b.substr(i + 1)) return true;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+}
+
 // How far a name of that many characters may be from the one meant: short
 // names have too many neighbours for a guess to help, so only a difference
 // of letter case counts there.
@@ -310,6 +323,25 @@ std::optional<std::string_view> UnitNameIndex::Nearest(std::string_view name) co
     }
     if (best == nullptr) return std::nullopt;
     return best->category->units[best->index].name;
+}
+
+UnitReadings UnitNameIndex::OneSlipFrom(std::string_view name) const {
+    constexpr std::size_t kShortestSlipped = 5;
+    const FoldedName folded(name);
+    std::u32string typed;
+    if (folded.tooLong() || !AppendCharacters(folded.lowered(), typed) || typed.size() < kShortestSlipped - 1)
+        return {};
+    // Spellings of one unit ("centimeter", "centimetre") are one name meant.
+    const Entry* meant = nullptr;
+    for (const Entry& entry : entries_) {
+        const std::u32string_view candidate(characters_.data() + entry.charactersAt, entry.characterCount);
+        if (candidate.size() < kShortestSlipped || !OneSlipApart(typed, candidate)) continue;
+        if (meant != nullptr && Lowered(*meant) != Lowered(entry) &&
+            (meant->category != entry.category || meant->index != entry.index))
+            return {};
+        if (meant == nullptr) meant = &entry;
+    }
+    return meant != nullptr ? Read(Lowered(*meant), Lowered(*meant)) : UnitReadings{};
 }
 
 }  // namespace mevrano

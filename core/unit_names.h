@@ -98,6 +98,11 @@ public:
     // text by edit distance, when one is near enough to be a slip.
     std::optional<std::string_view> Nearest(std::string_view name) const;
 
+    // The units of the one name of five characters or more that the text
+    // is a single slip from (a character dropped, doubled, changed, or two
+    // swapped: "centimetr", "kilomter"); none where no name or several are.
+    UnitReadings OneSlipFrom(std::string_view name) const;
+
     std::size_t size() const { return entries_.size(); }
 
 private:

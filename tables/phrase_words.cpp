@@ -134,7 +134,9 @@ const PhraseUnitPair PhraseUnitPairs[4] = {
     {1, "feet", "inch"}, {7, "파운드", "온스"}, {5, "시간", "분"}, {5, "분", "초"},
 };
 
-const PhrasePartneredName PhrasePartneredNames[1] = {{"k", 15, "절대[K]"}};
+const PhrasePartneredName PhrasePartneredNames[3] = {
+    {"k", 15, "절대[K]"}, {"킬로", 6, "km/hr"}, {"키로", 6, "km/hr"},
+};
 
 const std::string_view PhrasePer = "per";
 

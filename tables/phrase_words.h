@@ -151,13 +151,14 @@ struct PhraseUnitPair {
 extern const PhraseUnitPair PhraseUnitPairs[4];
 
 // Names that mean a unit only beside another unit of its quantity: a lone
-// "k" is no unit, but in "300 k to C" it is the kelvin.
+// "k" is no unit, but in "300 k to C" it is the kelvin; "킬로" is a kilogram
+// or a kilometre, but after a speed ("10 m/s는 몇 킬로") kilometres an hour.
 struct PhrasePartneredName {
     std::string_view text;  // letter case matters
     int category;           // the category's code
     std::string_view unit;  // list name
 };
-extern const PhrasePartneredName PhrasePartneredNames[1];
+extern const PhrasePartneredName PhrasePartneredNames[3];
 
 // "km per hour" is "km/h": the word between the two parts of a compound
 // unit that reads as "/".

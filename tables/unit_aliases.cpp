@@ -25,13 +25,13 @@ constexpr UnitAlias LengthAliases[] = {
     {"micrometres", "μm"}, {"micron", "μm"}, {"microns", "μm"}, {"마이크로미터", "μm"},
     {"마이크론", "μm"},
     {"mm", "mm", Exact}, {"millimeter", "mm"}, {"millimeters", "mm"}, {"millimetre", "mm"},
-    {"millimetres", "mm"}, {"밀리미터", "mm"}, {"미리", "mm"},
+    {"millimetres", "mm"}, {"밀리미터", "mm"}, {"미리", "mm"}, {"밀리", "mm"},
     {"centimeter", "cm"}, {"centimeters", "cm"}, {"centimetre", "cm"}, {"centimetres", "cm"},
     {"cms", "cm"}, {"센티미터", "cm"}, {"센티", "cm"}, {"센치", "cm"}, {"센치미터", "cm"},
     {"m", "meter", Exact}, {"meters", "meter"}, {"metre", "meter"}, {"metres", "meter"},
     {"미터", "meter"}, {"메타", "meter"},
     {"kilometer", "km"}, {"kilometers", "km"}, {"kilometre", "km"}, {"kilometres", "km"},
-    {"kms", "km"}, {"킬로미터", "km"}, {"킬로", "km"}, {"키로", "km"},
+    {"kms", "km"}, {"킬로미터", "km"}, {"킬로", "km"}, {"키로", "km"}, {"키로미터", "km"},
     {"in", "inch"}, {"inches", "inch"}, {"\"", "inch"}, {"''", "inch"}, {"인치", "inch"},
     {"ft", "feet"}, {"foot", "feet"}, {"'", "feet"}, {"피트", "feet"}, {"풋", "feet"},
     {"yd", "yard"}, {"yds", "yard"}, {"yrd", "yard"}, {"yrds", "yard"}, {"yards", "yard"}, {"야드", "yard"},
@@ -83,6 +83,8 @@ constexpr UnitAlias AreaAliases[] = {
     {"ha", "헥타아르"}, {"hectare", "헥타아르"}, {"hectares", "헥타아르"}, {"헥타르", "헥타아르"},
     {"roods", "rood"},
     {"pyeong", "평"}, {"pyong", "평"}, {"ping", "평"}, {"坪", "평"},
+    // a flat's size class, as listings give it ("32평형")
+    {"평형", "평"},
 };
 constexpr std::string_view AreaDefaults[] = {"m²", "km²", "cm²", "헥타아르", "에이커", "ft²", "yard²", "평"};
 
@@ -90,7 +92,7 @@ constexpr std::string_view AreaDefaults[] = {"m²", "km²", "cm²", "헥타아�
 constexpr UnitAlias VolumeAliases[] = {
     {"씨씨", "cc"},
     {"mL", "ml"}, {"milliliter", "ml"}, {"milliliters", "ml"}, {"millilitre", "ml"},
-    {"millilitres", "ml"}, {"밀리리터", "ml"}, {"미리리터", "ml"},
+    {"millilitres", "ml"}, {"밀리리터", "ml"}, {"미리리터", "ml"}, {"밀리", "ml"},
     {"centiliter", "cl"}, {"centiliters", "cl"}, {"centilitre", "cl"}, {"centilitres", "cl"},
     {"센티리터", "cl"},
     {"cubic centimeter", "cm³"}, {"cubic centimeters", "cm³"}, {"cubic centimetre", "cm³"},
@@ -193,7 +195,7 @@ constexpr UnitAlias MassAliases[] = {
     {"mg", "mg", Exact}, {"milligram", "mg"}, {"milligrams", "mg"}, {"밀리그램", "mg"},
     {"cg", "CentiGram"}, {"centigram", "CentiGram"}, {"centigrams", "CentiGram"},
     {"g", "gram", Exact}, {"grams", "gram"}, {"gramme", "gram"}, {"grammes", "gram"},
-    {"gm", "gram"}, {"gms", "gram"}, {"그램", "gram"},
+    {"gm", "gram"}, {"gms", "gram"}, {"그램", "gram"}, {"그람", "gram"},
     {"kgs", "kg"}, {"kilo", "kg"}, {"kilos", "kg"}, {"kilogram", "kg"}, {"kilograms", "kg"},
     {"kilogramme", "kg"}, {"킬로그램", "kg"}, {"킬로", "kg"}, {"키로", "kg"}, {"키로그램", "kg"},
     {"t", "ton", Exact}, {"tons", "ton"}, {"tonne", "ton"}, {"tonnes", "ton"},

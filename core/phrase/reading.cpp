@@ -65,6 +65,24 @@ public:
             if (Search()) return;
         }
         if (best_ == Failure::None) FailOnSource();
+        // "3 centimetr to mm": a word one slip from a long name reads as that
+        // name, where nothing else reads; the answer shows the name meant.
+        if (best_ == Failure::UnknownSource || best_ == Failure::UnknownTarget) {
+            const Reading failed = reading_;
+            const Failure failedBest = best_;
+            slips_ = true, twoTargets_ = false, partnered_ = false;
+            if (Search()) return;
+            reading_ = failed;
+            best_ = failedBest;
+        }
+    }
+
+    // Words first to last - 1 as a name; one word that reads as no name,
+    // in the pass over slips, as the name it is a slip from.
+    UnitReadings Named(std::size_t first, std::size_t last) const {
+        UnitReadings readings = ReadName(words_.Folded(first, last));
+        if (readings.empty() && slips_ && last - first == 1) readings = ReadSlipped(words_[first]);
+        return readings;
     }
 
 private:
@@ -93,7 +111,7 @@ private:
     // The units source words 0 to s - 1 name, of the quantity the shaping
     // decided where it did.
     UnitReadings ReadSource(std::size_t s) const {
-        const UnitReadings named = WithAddedUnits(ReadName(words_.Folded(0, s)), words_.Folded(0, s), before_);
+        const UnitReadings named = WithAddedUnits(Named(0, s), words_.Folded(0, s), before_);
         if (quantity_ == nullptr) return named;
         UnitReadings kept;
         for (const UnitReading& r : named)
@@ -122,6 +140,10 @@ private:
             // "2 T to ml": a source read only beside a unit of its quantity.
             const UnitReadings beside = WithUnitsBeside(from, words_.Folded(0, s), to);
             if (ShareACategory(beside, to)) return Succeed(beside, to, true);
+            // "10 m/s는 몇 킬로": a name of another quantity that means this one beside it.
+            if (n - t <= kLongestName)
+                if (UnitReadings partnered = ReadPartnered(words_.Folded(t, n), from); !partnered.empty())
+                    return Succeed(from, partnered, true);
             if (Fail(Failure::DifferentThings, words_.Span(0, s))) {
                 reading_.otherWord = target;
                 reading_.from = from;
@@ -134,7 +156,7 @@ private:
 
     UnitReadings ReadTarget(std::size_t t, const UnitReadings& from) const {
         const FoldedSpan name = words_.Folded(t, words_.size());
-        return WithUnitsBeside(WithAddedUnits(ReadName(name), name, before_), name, from);
+        return WithUnitsBeside(WithAddedUnits(Named(t, words_.size()), name, before_), name, from);
     }
 
     // "30평 아파트는 몇 제곱미터", "2근의 무게는 몇 kg", "30평 아파트의 면적":
@@ -238,6 +260,7 @@ private:
     Failure best_ = Failure::None;
     bool twoTargets_ = false;
     bool partnered_ = false;
+    bool slips_ = false;
 };
 
 }  // namespace

@@ -98,6 +98,8 @@ NumberAt FindNumberApart(std::string_view text, NumberMarks marks) {
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         if (StartsWithDigits(text.substr(i), marks)) return {NumberAt::Digits, i};
+        // "=5kg lb": a sign left over from a formula, against the number.
+        if (text[i] == '=' && StartsWithDigits(text.substr(i + 1), marks)) return {NumberAt::Digits, i + 1};
         // A minus sign against a fraction ("-½") is left to the words before it.
         const std::size_t f = i + MinusSignLength(text.substr(i));
         if (const PhraseFraction* fraction = FractionAt(text, f)) return {NumberAt::Fraction, f, nullptr, fraction};

@@ -128,5 +128,49 @@ TEST(PhraseSentencesTest, WordsOfKoreanLifeAreNoPhrase) {
     }
 }
 
+// Spellings Koreans type, and what English leaves over from a formula or a
+// form: each reads as the unit meant, and the answer names it by its list name.
+const Accepted kSpellings[] = {
+    {"3 키로미터 to m", "길이", "km", "meter", "3"},
+    {"2 키로그램 to 파운드", "질량", "kg", "파운드", "2"},
+    {"250그람", "질량", "gram", "kg", "250"},
+    {"10 센치미터 to mm", "길이", "cm", "mm", "10"},
+    {"10 밀리 to cm", "길이", "mm", "cm", "10"},
+    {"500밀리 to 리터", "체적", "ml", "liter", "500"},
+    {"500 미리리터 to 리터", "체적", "ml", "liter", "500"},
+    {"10 평방미터 to 평", "면적", "m²", "평", "10"},
+    {"2 헥타르 to 평", "면적", "헥타아르", "평", "2"},
+    {"30평형", "면적", "평", "m²", "30"},
+    {"32평형 아파트는 몇 제곱미터", "면적", "평", "m²", "32"},
+    {"10평(坪) to m2", "면적", "평", "m²", "10"},
+    {"10㎡(제곱미터) to 평", "면적", "m²", "평", "10"},
+    {"몸무게 150파운드는 몇키로", "질량", "파운드", "kg", "150"},
+    {"3마일은 몇키로", "길이", "mile", "km", "3"},
+    {"10 m/s는 몇 킬로", "속도", "m/sec", "km/hr", "10"},
+    {"10 m/s는 몇 키로야", "속도", "m/sec", "km/hr", "10"},
+    {"=5kg lb", "질량", "kg", "파운드", "5"},
+    {"5'9\": in cm", "길이", "inch", "cm", "69"},
+    {"10 sq_ft to m2", "면적", "ft²", "m²", "10"},
+    {"3 centimetr to mm", "길이", "cm", "mm", "3"},
+    {"3 kilomter to mile", "길이", "km", "mile", "3"},
+    {"10 mililiter to l", "체적", "ml", "liter", "10"},
+    {"2 kilogarm to lb", "질량", "kg", "파운드", "2"},
+};
+
+TEST(PhraseSentencesTest, SpellingsPeopleType) {
+    for (const Accepted& c : kSpellings) ExpectAccepted(c);
+}
+
+// A slip is read only where one name is that close; further off, or near
+// two names, the word is refused, and a message quotes whole words.
+const Refused kNotQuiteNames[] = {
+    {"5 inchs to cm", "no unit named 'inchs'; did you mean \"inch\"?"},
+    {"10 m/s to 킬로그램", "'m/s' (속도) and '킬로그램' (질량) measure different things"},
+};
+
+TEST(PhraseSentencesTest, NotQuiteNamesAreRefused) {
+    for (const Refused& c : kNotQuiteNames) ExpectRefused(c);
+}
+
 }  // namespace
 }  // namespace mevrano
