@@ -138,6 +138,8 @@ const PhrasePartneredName PhrasePartneredNames[3] = {
     {"k", 15, "절대[K]"}, {"킬로", 6, "km/hr"}, {"키로", 6, "km/hr"},
 };
 
+const std::string_view PhraseNamesNeedingATarget[2] = {"원", "G"};
+
 const std::string_view PhrasePer = "per";
 
 const PhraseUnitSymbol PhraseUnitSymbols[45] = {

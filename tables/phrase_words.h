@@ -160,6 +160,12 @@ struct PhrasePartneredName {
 };
 extern const PhrasePartneredName PhrasePartneredNames[3];
 
+// Names that everyday life gives another meaning, read as units only with a
+// target that makes them one: "100원" is a price, not a hundred full circles,
+// and "5G" a network, not 5 gauss; "1원은 몇 도" and "5 G to T" still read.
+// Letter case matters.
+extern const std::string_view PhraseNamesNeedingATarget[2];
+
 // "km per hour" is "km/h": the word between the two parts of a compound
 // unit that reads as "/".
 extern const std::string_view PhrasePer;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/conversion.h"
+#include "core/number/extended_text.h"
 #include "core/number_text.h"
 #include "core/phrase/added_units.h"
 #include "core/phrase/names.h"
@@ -64,6 +65,8 @@ std::string FailureMessage(const Reading& r, NumberMarks marks) {
     case Failure::NothingAfterConnector: return "no unit after " + QuotedText(r.word);
     case Failure::UnknownSource:
     case Failure::UnknownTarget: return UnknownNameMessage(r.word);
+    case Failure::NeedsATarget:
+        return QuotedText(r.phrase) + " is no conversion without a unit to convert to";
     case Failure::DifferentThings:
         return QuotedText(TypedName(r.word)) + " (" + Captions(r.from) + ") and " +
                QuotedText(TypedName(r.otherWord)) + " (" + Captions(r.to) + ") measure different things";
@@ -107,10 +110,10 @@ public:
             return;
         }
         answer.total = *value;
-        const Extended whole = Trunc(*value);
+        const auto [whole, rest] = SplitAsShown(category, from.index, to.index, *value);
         answer.result = FormatResult(whole, marks_);
-        if (const auto rest = TryConvert(category, to.index, secondTo, *value - whole, input, answer.error))
-            answer.remainder = FormatResult(*rest, marks_);
+        if (const auto remainder = TryConvert(category, to.index, secondTo, rest, input, answer.error))
+            answer.remainder = FormatResult(*remainder, marks_);
     }
 
     std::vector<PhraseAnswer> Take() { return std::move(answers_); }
@@ -127,6 +130,41 @@ private:
             error = e.DisplayText();
             return std::nullopt;
         }
+    }
+
+    // A result in two units: the whole count the output box shows, and the
+    // rest to the digits the two units' factors carry, so that "2.1 days to
+    // h min" (a day is 0.041666667 hours) is 50 h 24 min, not 50 h 23.99998
+    // min, while "185 cm in feet and inches" keeps every digit it has. The
+    // parts add up to what the box shows; where the box rounds up to the
+    // next whole count, nothing is left over.
+    std::pair<Extended, Extended> SplitAsShown(const Category& category, int from, int to, Extended result) const {
+        constexpr int kShownDigits = 7, kAllDigits = 18;
+        int digits = kAllDigits;
+        for (const int unit : {from, to})
+            if (const int carried = RoundedFactorDigits(category.units[unit].factor)) digits = std::min(digits, carried);
+        digits = std::max(digits, kShownDigits);
+        const Extended shown = TryParseNumber(FormatResult(result, marks_), marks_).value_or(result);
+        const Extended carried = TryParseNumber(GeneralText(result, digits)).value_or(result);
+        const Extended whole = Trunc(shown);
+        Extended rest = carried - whole;
+        if (rest != 0 && SignBit(rest) != SignBit(carried)) rest = 0;
+        return {whole, rest};
+    }
+
+    // The significant digits of a factor written rounded ("0.041666667" has
+    // 8); 0 for one short enough to be exact ("60", "3.6E9", "100").
+    static int RoundedFactorDigits(std::string_view factor) {
+        constexpr int kMostExactDigits = 4;
+        factor = factor.substr(0, factor.find_first_of("eE"));
+        std::string digits;
+        for (const char c : factor)
+            if (c >= '0' && c <= '9') digits += c;
+        const std::size_t first = digits.find_first_not_of('0');
+        if (first == std::string::npos) return 0;
+        const std::size_t last = digits.find_last_not_of('0');
+        const int count = static_cast<int>(last - first + 1);
+        return count <= kMostExactDigits ? 0 : count;
     }
 
     std::string_view value_;

@@ -47,8 +47,9 @@ bool ShareACategory(const UnitReadings& from, const UnitReadings& to) {
 // share a category; failing that, the most telling failure.
 class SplitSearch {
 public:
-    SplitSearch(const Words& words, const Category* quantity, std::string_view before, Reading& reading)
-        : words_(words), quantity_(quantity), before_(before), reading_(reading) {}
+    SplitSearch(const Words& words, const Shaped& shaped, Reading& reading)
+        : words_(words), quantity_(shaped.quantity), before_(shaped.before),
+          unitAgainstNumber_(shaped.unitAgainstNumber), reading_(reading) {}
 
     void Run() {
         if (Search()) return;
@@ -126,7 +127,7 @@ private:
             Fail(Failure::NothingAfterConnector, words_[t - 1]);
             return false;
         }
-        if (t == n) return Succeed(from, {}, false);
+        if (t == n) return SucceedWithoutTarget(s, from);
         const std::string_view target = words_.Span(t, n);
         UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadTarget(t, from);
         if (to.empty() && partnered_ && n - t <= kLongestName) to = ReadPartnered(words_.Folded(t, n), from);
@@ -171,7 +172,7 @@ private:
             ++u;
             while (u < n && IsSeparator(words_[u])) ++u;
         }
-        if (u == n) return Succeed(from, {}, false);
+        if (u == n) return SucceedWithoutTarget(s, from);
         return TrySplit(s, from, u);
     }
 
@@ -212,6 +213,17 @@ private:
             }
         }
         return false;
+    }
+
+    // "100원" is a price and "5G" a network: such a name written against the
+    // number is a unit only with a target.
+    bool SucceedWithoutTarget(std::size_t s, const UnitReadings& from) {
+        const std::string_view source = words_.Span(0, s);
+        if (unitAgainstNumber_ && IsOneOf(TypedName(source), PhraseNamesNeedingATarget)) {
+            Fail(Failure::NeedsATarget, source);
+            return false;
+        }
+        return Succeed(from, {}, false);
     }
 
     bool Succeed(const UnitReadings& from, const UnitReadings& to, bool hasTarget) {
@@ -256,6 +268,7 @@ private:
     const Words& words_;
     const Category* quantity_;
     WordsBefore before_;
+    bool unitAgainstNumber_;
     Reading& reading_;
     Failure best_ = Failure::None;
     bool twoTargets_ = false;
@@ -319,7 +332,7 @@ Reading Read(std::string_view text, NumberMarks marks, ShapeRoom& room) {
     }
     words.Fold();
     reading.before = shaped.before;
-    SplitSearch(words, shaped.quantity, shaped.before, reading).Run();
+    SplitSearch(words, shaped, reading).Run();
     return reading;
 }
 

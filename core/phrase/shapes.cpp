@@ -198,6 +198,7 @@ public:
             return Failed(failure, failed_);
         // The reader says what is wrong with a malformed number.
         if (malformed_) return Ready(text.substr(number.at));
+        const bool againstNumber = !rest.empty() && !IsBlankAt(rest, 0);
         AddAndAHalf(rest);
         std::string_view unit = ValueInParts(rest);
         if (unit.empty()) AddHalf(rest);
@@ -214,12 +215,15 @@ public:
                                           statement->source.size();
             return Write(unit, rest.substr(0, sourceEnd), lead.target, &*statement);
         }
+        Shaped shaped;
         if (!changed_) {
-            Shaped shaped = Ready(text);
+            shaped = Ready(text);
             shaped.numberEnd = number_.size();
-            return shaped;
+        } else {
+            shaped = Write(unit, rest, lead.target);
         }
-        return Write(unit, rest, lead.target);
+        shaped.unitAgainstNumber = againstNumber;
+        return shaped;
     }
 
 private:

@@ -150,6 +150,17 @@ std::optional<Part> NextPart(std::string_view rest, std::size_t from, const Unit
     return std::nullopt;
 }
 
+// Adds the part to the sum in `unit`, the smaller of the two: "6 ft 1 in" is
+// 73 inches, and so is "1 in + 6 ft" written smallest first.
+void AddPart(UnitReading& unit, Extended& sum, Extended sign, const Part& part) {
+    if (ConvertReading(part.unit, unit, 1) > 1) {
+        sum += sign * ConvertReading(part.unit, unit, part.value);
+        return;
+    }
+    sum = ConvertReading(unit, part.unit, sum) + sign * part.value;
+    unit = part.unit;
+}
+
 }  // namespace
 
 std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view rest, NumberMarks marks) {
@@ -174,16 +185,16 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
     try {
         // A sign before the first part is the whole value's ("-2 lb 1 oz").
         const Extended sign = SignBit(*a) ? -1 : 1;
-        Extended sum = ConvertReading(second->before, second->unit, *a) + sign * second->value;
-        UnitReading unit = second->unit;
+        UnitReading unit = second->before;
+        Extended sum = *a;
+        AddPart(unit, sum, sign, *second);
         std::size_t end = second->end;
         UnitReadings last;
-        last.Add(unit);
+        last.Add(second->unit);
         const std::optional<Part> third =
             second->endsAClause ? std::nullopt : NextPart(rest, end, last, false, marks);
         if (third) {
-            sum = ConvertReading(unit, third->unit, sum) + sign * third->value;
-            unit = third->unit;
+            AddPart(unit, sum, sign, *third);
             end = third->end;
         }
         // A number after the last part's unit would make it a power of the

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/conversion.h"
+#include "core/number_text.h"
 #include "core/phrase/phrase.h"
 #include "tests/core/phrase_rows.h"
 
@@ -170,6 +172,65 @@ const Refused kNotQuiteNames[] = {
 
 TEST(PhraseSentencesTest, NotQuiteNamesAreRefused) {
     for (const Refused& c : kNotQuiteNames) ExpectRefused(c);
+}
+
+// A result in two units is split from what the output box shows, to the
+// digits the factors carry: the parts add up to the box's value.
+TEST(PhraseSentencesTest, AResultInTwoUnitsAddsUpToTheShownValue) {
+    const struct {
+        const char* phrase;
+        const char* line;
+    } cases[] = {
+        {"2.1 days to h min", "2.1 일 = 50 시간 24 분\t시간"},
+        {"-2.1 days to h min", "-2.1 일 = -50 시간 -24 분\t시간"},
+        {"1.5 weeks to days hours", "1.5 주 = 10 일 12 시간\t시간"},
+        {"182.879999 cm to ft in", "182.879999 cm = 6 feet 0 inch\t길이"},
+        {"185 cm in feet and inches", "185 cm = 6 feet 0.8346457 inch\t길이"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
+        ASSERT_EQ(answers.size(), 1u) << c.phrase;
+        const PhraseAnswer& a = answers.front();
+        EXPECT_EQ(PhraseAnswerLine(a), c.line) << c.phrase;
+        const Extended shown = ParseNumber(ConvertText(*a.category, a.from, a.to, PhraseInputText(a)));
+        const Extended parts = ParseNumber(a.result) + Convert(*a.category, a.secondTo, a.to, ParseNumber(a.remainder));
+        EXPECT_EQ(FormatResult(parts), FormatResult(shown)) << c.phrase;
+    }
+}
+
+// A value in parts is totalled in its smallest unit, whichever comes first.
+TEST(PhraseSentencesTest, AValueInPartsSmallestFirstTotalsInTheSmallest) {
+    const struct {
+        const char* phrase;
+        const char* line;
+    } cases[] = {
+        {"3 in + 1 ft to cm", "15 inch = 38.1 cm\t길이"},
+        {"1 in 6 ft to cm", "73 inch = 185.42 cm\t길이"},
+        {"20 cm 2 km 300 m to mile", "230020 cm = 1.429278 mile\t길이"},
+        {"30 seconds 2 minutes to h", "150 초 = 0.04166667 시간\t시간"},
+        {"-3 in 1 ft to cm", "-15 inch = -38.1 cm\t길이"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
+        ASSERT_EQ(answers.size(), 1u) << c.phrase;
+        EXPECT_EQ(PhraseAnswerLine(answers.front()), c.line) << c.phrase;
+    }
+}
+
+// A price tag or a network's name holds a unit's name written against the
+// number: no answer, in the launchers either, without a target that makes it one.
+const Refused kEverydayTokens[] = {
+    {"100원", "'100원' is no conversion without a unit to convert to"},
+    {"1만원", "'1만원' is no conversion without a unit to convert to"},
+    {"3천원", "'3천원' is no conversion without a unit to convert to"},
+    {"5G", "'5G' is no conversion without a unit to convert to"},
+};
+
+TEST(PhraseSentencesTest, PricesAndNetworksAreNoUnits) {
+    for (const Refused& c : kEverydayTokens) ExpectRefused(c);
+    ExpectAccepted({"1원은 몇 도", "각", "원", "도", "1"});
+    ExpectAccepted({"5 G to T", "자기장", "Gauss", "Tesla(T)", "5"});
+    ExpectAccepted({"100원을 라디안으로", "각", "원", "라디안", "100"});
 }
 
 }  // namespace
