@@ -26,7 +26,7 @@ const std::string_view PhraseFillerWords[17] = {
     "얼마야", "몇이야", "환산하면", "변환하면", "변환할", "때",     "얼마나", "계산",
 };
 
-const std::string_view PhraseClauseWords[102] = {
+const std::string_view PhraseClauseWords[105] = {
     // bring it over: 바꾸다, 환산하다, 계산하다, 전환하다, 변환하다
     "바꾸면", "바꾸면요", "바꾸기", "바꾸려면", "바꾸는", "바꿔요", "바꿔주세요", "바꿔줄래",
     "환산하면", "환산하기", "환산해", "환산해줘", "환산해요", "환산해주세요", "환산하려면", "환산시",
@@ -43,7 +43,7 @@ const std::string_view PhraseClauseWords[102] = {
     // about, right?
     "정도", "정도야", "정도요", "정도인가요", "정도인지", "쯤", "쯤이야", "쯤인가요",
     "맞나요", "맞아요", "맞죠", "맞아", "맞나", "맞는지", "맞습니까",
-    "입니다", "이다", "이죠", "인데", "얼마예요", "얼마인가요", "얼마인지", "얼마에요",
+    "입니다", "이다", "이죠", "인데", "이면", "이라면", "면", "얼마예요", "얼마인가요", "얼마인지", "얼마에요",
 };
 
 const std::string_view PhraseMeasureWords[40] = {
@@ -57,8 +57,9 @@ const std::string_view PhraseEnglishFillers[11] = {
     "how", "many", "much", "what", "what's", "whats", "is", "equals", "equal", "conversion", "convert",
 };
 
-const std::string_view PhraseEndings[11] = {
-    "인가요", "입니까", "일까요", "이에요", "이야", "예요", "에요", "일까", "인가", "인지", "야",
+const std::string_view PhraseEndings[18] = {
+    "인가요", "입니까", "일까요", "이에요", "이라면", "이야", "예요", "에요", "일까", "인가", "인지",
+    "인데", "이면", "일때", "라면", "야", "면", "면요",
 };
 
 const std::string_view PhraseLeadWords[10] = {

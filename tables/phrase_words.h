@@ -43,16 +43,16 @@ extern const std::string_view PhraseFillerWords[17];
 // endings ("제곱미터로 바꾸면", "몇 km가 되나요", "kg인지 궁금해요"), and words
 // for what is measured, standing bare ("30평 아파트의 면적"). Read past as
 // the fillers are.
-extern const std::string_view PhraseClauseWords[102];
+extern const std::string_view PhraseClauseWords[105];
 extern const std::string_view PhraseMeasureWords[40];
 
 // English words read past between or after the parts, in any letter case
 // ("3 ft is what in cm", "2 bar equals how many psi", "12 kg lb conversion").
 extern const std::string_view PhraseEnglishFillers[11];
 
-// Endings of a question written against the last word ("몇 평이야",
-// "몇 kg인가요"); longest first.
-extern const std::string_view PhraseEndings[11];
+// Endings of a question or a clause written against a unit ("몇 평이야",
+// "몇 kg인가요", "175cm인데", "80kg이면"); longest first.
+extern const std::string_view PhraseEndings[18];
 
 // Words of a question or command before the number, in any letter case
 // ("how many", "what is", "convert").

@@ -38,6 +38,17 @@ bool IsMeasuredWord(std::string_view word) {
     return ReadWord(word).empty();
 }
 
+// A word of Hangul alone that is no unit ("아파트"), of two syllables or more.
+bool IsBareHangulWord(std::string_view word) {
+    if (word.size() < 6) return false;
+    for (std::size_t i = 0; i < word.size();) {
+        const Utf8Character c = Utf8At(word, i);
+        if (c.code < U'\uAC00' || c.code > U'\uD7A3') return false;
+        i += c.length;
+    }
+    return ReadWord(word).empty();
+}
+
 bool ShareACategory(const UnitReadings& from, const UnitReadings& to) {
     return std::any_of(from.begin(), from.end(), [&](const UnitReading& r) { return to.Has(*r.category); });
 }
@@ -166,12 +177,17 @@ private:
     bool PassOverMeasured(std::size_t s, const UnitReadings& from, std::size_t t) {
         constexpr std::size_t kMostMeasured = 3;
         const std::size_t n = words_.size();
-        if (t != s || !IsMeasuredWord(words_[t])) return false;
+        if (t != s) return false;
+        // A bare word ("25평 아파트 면적은") is passed over only right before
+        // one with its particle.
         std::size_t u = t;
-        for (std::size_t passed = 0; passed < kMostMeasured && u < n && IsMeasuredWord(words_[u]); ++passed) {
+        for (std::size_t passed = 0; passed < kMostMeasured && u < n; ++passed) {
+            const bool bare = !IsMeasuredWord(words_[u]);
+            if (bare && !(IsBareHangulWord(words_[u]) && u + 1 < n && IsMeasuredWord(words_[u + 1]))) break;
             ++u;
             while (u < n && IsSeparator(words_[u])) ++u;
         }
+        if (u == t) return false;
         if (u == n) return SucceedWithoutTarget(s, from);
         return TrySplit(s, from, u);
     }

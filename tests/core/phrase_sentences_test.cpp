@@ -83,6 +83,9 @@ const Accepted kClauses[] = {
     {"1 gallon은 몇 리터가 되는지", "체적", "gal(US)", "liter", "1"},
     {"1 inch는 몇 mm 나오나요", "길이", "inch", "mm", "1"},
     {"100 kg은 몇 파운드 정도", "질량", "kg", "파운드", "100"},
+    {"키가 175cm인데 몇 피트인가요", "길이", "cm", "feet", "175"},
+    {"몸무게가 80kg이면 몇 파운드", "질량", "kg", "파운드", "80"},
+    {"섭씨 30도면 화씨로 몇 도", "온도", "섭씨[C]", "화씨[F]", "30"},
 };
 
 TEST(PhraseSentencesTest, AClauseAfterTheTargetIsReadPast) {
@@ -97,6 +100,10 @@ const Accepted kMeasured[] = {
     {"30평 아파트의 면적", "면적", "평", "m²", "30"},
     {"키 180cm는 몇 피트", "길이", "cm", "feet", "180"},
     {"30평 아파트의 넓이는 몇 제곱미터", "면적", "평", "m²", "30"},
+    {"25평 아파트 면적은 몇 제곱미터", "면적", "평", "m²", "25"},
+    {"우리집 32평 아파트는 몇 제곱미터인가요?", "면적", "평", "m²", "32"},
+    {"TV 크기 55인치는 몇 센치인가요", "길이", "inch", "cm", "55"},
+    {"65인치 티비는 몇 cm", "길이", "inch", "cm", "65"},
 };
 
 TEST(PhraseSentencesTest, WordsForWhatIsMeasuredArePassedOver) {
