@@ -11,6 +11,7 @@
 #include "core/number/extended_text.h"
 #include "core/number_text.h"
 #include "core/phrase/added_units.h"
+#include "core/phrase/messages.h"
 #include "core/phrase/names.h"
 #include "core/phrase/number.h"
 #include "core/phrase/reading.h"
@@ -22,57 +23,6 @@ namespace mevrano {
 namespace {
 
 using namespace phrasing;
-
-// ---- messages ------------------------------------------------------------
-
-// A name the program offers, as against the user's words (QuotedText).
-std::string QuotedName(std::string_view name) { return "\"" + std::string(name) + "\""; }
-
-std::string Captions(const UnitReadings& readings) {
-    std::string captions;
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        // Several units of one name in one category ("컵") name it once.
-        const UnitReading* first = readings.begin();
-        if (std::any_of(first, first + i, [&](const UnitReading& r) { return r.category == readings[i].category; }))
-            continue;
-        if (!captions.empty()) captions += ", ";
-        captions += readings[i].category->caption;
-    }
-    return captions;
-}
-
-std::string UnknownNameMessage(std::string_view typed) {
-    const std::string_view name = TypedName(typed);
-    std::string message = "no unit named " + QuotedText(name);
-    if (const auto nearest = UnitNameIndex::Shared().Nearest(name))
-        message += "; did you mean " + QuotedName(*nearest) + "?";
-    return message;
-}
-
-std::string FailureMessage(const Reading& r, NumberMarks marks) {
-    switch (r.failure) {
-    case Failure::None: break;
-    case Failure::TooLong: return "phrase longer than " + std::to_string(kPhraseLimit) + " bytes";
-    case Failure::Empty: return "empty phrase";
-    case Failure::NoNumber: return "no number at the start of " + QuotedText(r.phrase);
-    case Failure::MalformedNumber:
-        return QuotedText(r.word) + " is not a number (the decimal mark is " +
-               QuotedName(std::string_view(&marks.decimal, 1)) + ")";
-    case Failure::ZeroDenominator: return QuotedText(r.word) + " divides by zero";
-    case Failure::TooManyWords:
-        return "more than " + std::to_string(kMostWords) + " words after " + QuotedText(r.number);
-    case Failure::NoUnit: return "no unit after " + QuotedText(r.number);
-    case Failure::NothingAfterConnector: return "no unit after " + QuotedText(r.word);
-    case Failure::UnknownSource:
-    case Failure::UnknownTarget: return UnknownNameMessage(r.word);
-    case Failure::NeedsATarget:
-        return QuotedText(r.phrase) + " is no conversion without a unit to convert to";
-    case Failure::DifferentThings:
-        return QuotedText(TypedName(r.word)) + " (" + Captions(r.from) + ") and " +
-               QuotedText(TypedName(r.otherWord)) + " (" + Captions(r.to) + ") measure different things";
-    }
-    return {};
-}
 
 // ---- answers -------------------------------------------------------------
 
@@ -212,10 +162,10 @@ std::string UnitNameOf(const PhraseAnswer& answer, int index, const AddedUnit* a
 
 }  // namespace
 
-std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks) {
+std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks, MessageLanguage language) {
     ShapeRoom room;
     const Reading reading = Read(text, marks, room);
-    if (reading.failure != Failure::None) throw PhraseError(FailureMessage(reading, marks));
+    if (reading.failure != Failure::None) throw PhraseError(FailureMessage(reading, marks, language));
     return AnswersOf(reading, marks);
 }
 

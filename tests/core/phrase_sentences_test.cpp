@@ -240,5 +240,46 @@ TEST(PhraseSentencesTest, PricesAndNetworksAreNoUnits) {
     ExpectAccepted({"100원을 라디안으로", "각", "원", "라디안", "100"});
 }
 
+// Each refusal in both languages the interface speaks; the quoted words
+// are the user's own, and a Korean particle fits the word before it.
+TEST(PhraseSentencesTest, RefusalsSpeakTheInterfacesLanguage) {
+    const struct {
+        const char* phrase;
+        const char* english;
+        const char* korean;
+    } cases[] = {
+        {"5 그람즈", "no unit named '그람즈'; did you mean \"gram\"?", "'그람즈'라는 단위는 없습니다; \"gram\"을 찾으셨나요?"},
+        {"5 floops", "no unit named 'floops'; did you mean \"feet\"?", "'floops'라는 단위는 없습니다; \"feet\"를 찾으셨나요?"},
+        {"3 호선", "no unit named '호선'", "'호선'이라는 단위는 없습니다"},
+        {"10 m/s to 킬로그램", "'m/s' (속도) and '킬로그램' (질량) measure different things",
+         "'m/s'(속도)와 '킬로그램'(질량)은 서로 다른 양을 잽니다"},
+        {"1 inch to kg", "'inch' (길이) and 'kg' (질량) measure different things",
+         "'inch'(길이)와 'kg'(질량)은 서로 다른 양을 잽니다"},
+        {"100원", "'100원' is no conversion without a unit to convert to", "'100원'은 바꿀 단위가 함께 있어야 변환합니다"},
+        {"5G", "'5G' is no conversion without a unit to convert to", "'5G'는 바꿀 단위가 함께 있어야 변환합니다"},
+        {"십자가", "no number at the start of '십자가'", "'십자가'의 앞에 수가 없습니다"},
+        {"천리안", "no number at the start of '천리안'", "'천리안'의 앞에 수가 없습니다"},
+        {"백두산", "no number at the start of '백두산'", "'백두산'의 앞에 수가 없습니다"},
+        {"2호선", "no unit named '호선'", "'호선'이라는 단위는 없습니다"},
+        {"1/0 in", "'1/0' divides by zero", "'1/0'은 0으로 나눕니다"},
+        {"1,2.3 m", "'1,2.3' is not a number (the decimal mark is \".\")", "'1,2.3'은 수가 아닙니다 (소수점은 \".\")"},
+        {"5 kg to", "no unit after 'to'", "'to' 뒤에 단위가 없습니다"},
+        {"", "empty phrase", "빈 구절입니다"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(TryAnswerPhrase(c.phrase).empty()) << c.phrase;
+        const auto message = [&](MessageLanguage language) {
+            try {
+                AnswerPhrase(c.phrase, {}, language);
+            } catch (const PhraseError& e) {
+                return e.Message();
+            }
+            return std::string("answered");
+        };
+        EXPECT_EQ(message(MessageLanguage::English), c.english) << c.phrase;
+        EXPECT_EQ(message(MessageLanguage::Korean), c.korean) << c.phrase;
+    }
+}
+
 }  // namespace
 }  // namespace mevrano

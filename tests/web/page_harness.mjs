@@ -176,10 +176,13 @@ export function referenceList(code) {
   return lines.map((line) => line.split('\t'));
 }
 
-// The converter's message for a text that is no phrase.
+// The converter's message for a text that is no phrase, under a Korean
+// locale: the page speaks Korean.
 export function referencePhraseError(phrase) {
+  const { LC_ALL, LC_MESSAGES, ...environment } = process.env;
   try {
-    execFileSync(converter, ['-q', phrase], { encoding: 'utf8', stdio: 'pipe' });
+    execFileSync(converter, ['-q', phrase],
+      { encoding: 'utf8', stdio: 'pipe', env: { ...environment, LANG: 'ko_KR.UTF-8' } });
   } catch (failure) {
     // The first line is the message; the converter's hint to its --help follows.
     return failure.stderr.split('\n')[0].replace(/^mevrano-convert: /, '');
