@@ -209,6 +209,8 @@ public:
         // "1 foot is 0.3 m": the first value in the claimed result's unit.
         std::optional<Statement> statement;
         if (lead.target.empty()) statement = ReadStatement(rest, marks_);
+        // "2 = 3 m" names no unit for its first value: no statement of one.
+        if (statement && unit.empty() && statement->source.empty()) statement.reset();
         if (statement) {
             changed_ = true;
             const std::size_t sourceEnd = static_cast<std::size_t>(statement->source.data() - rest.data()) +
@@ -468,7 +470,7 @@ bool MayHoldANumber(std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
             if (IsAsciiDigit(text[i])) return true;
-            needsFolding = needsFolding || byte == '?';
+            needsFolding = needsFolding || byte == '?' || byte == ':';
             continue;
         }
         needsFolding = needsFolding || byte == 0xEF || byte == 0xE3;

@@ -194,6 +194,10 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
         const std::optional<Part> third =
             second->endsAClause ? std::nullopt : NextPart(rest, end, last, false, marks);
         if (third) {
+            // Three parts go largest first ("2 km 300 m 20 cm"); in another
+            // order they are no one value.
+            const bool largestFirst = unit.index == second->unit.index;
+            if (!largestFirst || Convert(*unit.category, third->unit.index, unit.index, 1) > 1) return std::nullopt;
             AddPart(unit, sum, sign, *third);
             end = third->end;
         }

@@ -164,6 +164,7 @@ const Accepted kSpellings[] = {
     {"3 kilomter to mile", "길이", "km", "mile", "3"},
     {"10 mililiter to l", "체적", "ml", "liter", "10"},
     {"2 kilogarm to lb", "질량", "kg", "파운드", "2"},
+    {"a: L", "체적", "liter", "ml", "1"},
 };
 
 TEST(PhraseSentencesTest, SpellingsPeopleType) {
@@ -213,7 +214,6 @@ TEST(PhraseSentencesTest, AValueInPartsSmallestFirstTotalsInTheSmallest) {
     } cases[] = {
         {"3 in + 1 ft to cm", "15 inch = 38.1 cm\t길이"},
         {"1 in 6 ft to cm", "73 inch = 185.42 cm\t길이"},
-        {"20 cm 2 km 300 m to mile", "230020 cm = 1.429278 mile\t길이"},
         {"30 seconds 2 minutes to h", "150 초 = 0.04166667 시간\t시간"},
         {"-3 in 1 ft to cm", "-15 inch = -38.1 cm\t길이"},
     };
@@ -222,6 +222,9 @@ TEST(PhraseSentencesTest, AValueInPartsSmallestFirstTotalsInTheSmallest) {
         ASSERT_EQ(answers.size(), 1u) << c.phrase;
         EXPECT_EQ(PhraseAnswerLine(answers.front()), c.line) << c.phrase;
     }
+    // Three parts are one value only largest first.
+    for (const char* text : {"20 cm 2 km 300 m to mile", "1 km 1 m 1 km", "20 cm 300 m 2 km"})
+        EXPECT_THROW(AnswerPhrase(text), PhraseError) << text;
 }
 
 // A price tag or a network's name holds a unit's name written against the
