@@ -4,6 +4,7 @@
 #include "core/unit_names.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <stdexcept>
@@ -325,23 +326,84 @@ std::optional<std::string_view> UnitNameIndex::Nearest(std::string_view name) co
     return best->category->units[best->index].name;
 }
 
+namespace {
+
+constexpr std::size_t kShortestSlipped = 5;
+constexpr std::size_t kLongestSlipped = 128;  // bytes
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// Calls `visit` with the text and with each text less one of its characters.
+template <class Visit>
+void ForEachKey(std::string_view text, Visit visit) {
+    visit(text);
+    std::array<char, kLongestSlipped> shorter;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8At(text, i).length;
+        std::copy_n(text.begin(), i, shorter.begin());
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(i + length), text.end(), shorter.begin() + static_cast<std::ptrdiff_t>(i));
+        visit(std::string_view(shorter.data(), text.size() - length));
+        i += length;
+    }
+}
+
+}  // namespace
+
+struct UnitNameIndex::SlipKeys {
+    std::unordered_map<std::string, std::vector<std::uint32_t>, TextHash, std::equal_to<>> entries;
+};
+
+const UnitNameIndex::SlipKeys& UnitNameIndex::Slips() const {
+    std::call_once(slipsBuilt_, [this] {
+        auto keys = std::make_shared<SlipKeys>();
+        for (std::uint32_t e = 0; e < entries_.size(); ++e) {
+            const Entry& entry = entries_[e];
+            if (entry.characterCount < kShortestSlipped || entry.length > kLongestSlipped) continue;
+            ForEachKey(Lowered(entry), [&](std::string_view key) {
+                std::vector<std::uint32_t>& list = keys->entries[std::string(key)];
+                if (list.empty() || list.back() != e) list.push_back(e);
+            });
+        }
+        slips_ = std::move(keys);
+    });
+    return *slips_;
+}
+
 UnitReadings UnitNameIndex::OneSlipFrom(std::string_view name) const {
-    constexpr std::size_t kShortestSlipped = 5;
     const FoldedName folded(name);
-    std::u32string typed;
-    if (folded.tooLong() || !AppendCharacters(folded.lowered(), typed) || typed.size() < kShortestSlipped - 1)
-        return {};
+    const std::string_view lowered = folded.lowered();
+    if (folded.tooLong() || lowered.size() > kLongestSlipped) return {};
+    // Decoded into a fixed array: a phrase's reading allocates nothing for it.
+    std::array<char32_t, kLongestSlipped> characters;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < lowered.size(); ++count) {
+        const Utf8Character c = Utf8At(lowered, i);
+        characters[count] = c.code;
+        i += c.length;
+    }
+    const std::u32string_view typed(characters.data(), count);
+    if (typed.size() + 1 < kShortestSlipped) return {};
+    const SlipKeys& slips = Slips();
     // Spellings of one unit ("centimeter", "centimetre") are one name meant.
     const Entry* meant = nullptr;
-    for (const Entry& entry : entries_) {
-        const std::u32string_view candidate(characters_.data() + entry.charactersAt, entry.characterCount);
-        if (candidate.size() < kShortestSlipped || !OneSlipApart(typed, candidate)) continue;
-        if (meant != nullptr && Lowered(*meant) != Lowered(entry) &&
-            (meant->category != entry.category || meant->index != entry.index))
-            return {};
-        if (meant == nullptr) meant = &entry;
-    }
-    return meant != nullptr ? Read(Lowered(*meant), Lowered(*meant)) : UnitReadings{};
+    bool several = false;
+    ForEachKey(lowered, [&](std::string_view key) {
+        const auto found = slips.entries.find(key);
+        if (several || found == slips.entries.end()) return;
+        for (const std::uint32_t e : found->second) {
+            const Entry& entry = entries_[e];
+            const std::u32string_view candidate(characters_.data() + entry.charactersAt, entry.characterCount);
+            if (!OneSlipApart(typed, candidate)) continue;
+            if (meant != nullptr && Lowered(*meant) != Lowered(entry) &&
+                (meant->category != entry.category || meant->index != entry.index))
+                several = true;
+            if (meant == nullptr) meant = &entry;
+        }
+    });
+    return meant != nullptr && !several ? Read(Lowered(*meant), Lowered(*meant)) : UnitReadings{};
 }
 
 }  // namespace mevrano

@@ -288,6 +288,10 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         return z && close(*z);
     };
     const mevrano::Category& category = *a.category;
+    // The part in the unit the sum is written in: typed, or a word when that
+    // part comes first ("a half feet 3.8m", totalled in its smaller unit).
+    std::vector<long double> inUnit = counts;
+    for (const long double x : SinoKoreanValues(typed)) inUnit.push_back(x);
     // The parts' units: the listed ones and the added ones of the category,
     // each a listed unit and a count of it.
     struct PartUnit {
@@ -305,11 +309,11 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     };
     for (const PartUnit& unit : units) {
         for (const long double x : parts) {
-            for (const Typed& y : numbers) {
+            for (const long double y : inUnit) {
                 // A sign before the first part is the whole value's ("−4 ℃ 0 ℉").
                 for (const long double sign : {1.0L, -1.0L}) {
                     try {
-                        if (written(convert(unit, answerUnit, sign * x) + sign * y.value)) return true;
+                        if (written(convert(unit, answerUnit, sign * x) + sign * y)) return true;
                     } catch (const mevrano::MevranoError&) {
                     }
                 }

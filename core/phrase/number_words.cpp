@@ -41,6 +41,12 @@ bool IsOneSyllable(std::string_view name) {
     return code >= kFirstSyllable && code <= kLastSyllable;
 }
 
+// The first three bytes, one Hangul syllable, as one number.
+std::uint32_t FirstSyllableCode(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])); };
+    return byte(0) << 16 | byte(1) << 8 | byte(2);
+}
+
 // Quick tests that rule out most words a launcher sends before any name is
 // read: the first syllables of the number words written against a unit, and
 // the first characters a unit's name may start with, folded. A name that
@@ -165,6 +171,21 @@ const PhraseNumberWord* NumberWordAgainstUnitAt(std::string_view text, std::size
     return nullptr;
 }
 
+// The Sino-Korean syllable at i, found by its three bytes as one number:
+// most texts a launcher sends hold none, and are turned away at once.
+const PhraseSinoSyllable* SinoSyllableAt(std::string_view text, std::size_t i) {
+    static const auto codes = [] {
+        std::array<std::uint32_t, std::size(PhraseSinoSyllables)> list{};
+        for (std::size_t k = 0; k < list.size(); ++k) list[k] = FirstSyllableCode(PhraseSinoSyllables[k].text);
+        return list;
+    }();
+    if (i + kSyllable > text.size()) return nullptr;
+    const std::uint32_t code = FirstSyllableCode(text.substr(i));
+    for (std::size_t k = 0; k < codes.size(); ++k)
+        if (codes[k] == code) return &PhraseSinoSyllables[k];
+    return nullptr;
+}
+
 SinoNumber SinoNumberAt(std::string_view token, std::size_t most) {
     constexpr int kGroupPower = 4;  // 만, the first power that starts a group
     constexpr int kNoPower = 99;
@@ -172,10 +193,8 @@ SinoNumber SinoNumberAt(std::string_view token, std::size_t most) {
     int digit = 0, smallBound = kGroupPower, groupBound = kNoPower, syllables = 0;
     SinoNumber longest;
     for (std::size_t i = 0; i + kSyllable <= std::min(token.size(), most); i += kSyllable) {
-        const std::string_view syllable = token.substr(i, kSyllable);
-        const auto row = std::find_if(std::begin(PhraseSinoSyllables), std::end(PhraseSinoSyllables),
-                                      [&](const PhraseSinoSyllable& r) { return r.text == syllable; });
-        if (row == std::end(PhraseSinoSyllables)) break;
+        const PhraseSinoSyllable* row = SinoSyllableAt(token, i);
+        if (row == nullptr) break;
         if (row->digit > 0) {
             if (digit > 0) break;  // "이삼" is no number
             digit = row->digit;
@@ -199,6 +218,8 @@ SinoNumber SinoNumberAt(std::string_view token, std::size_t most) {
 }
 
 SinoNumber SinoNumberWordAt(std::string_view token) {
+    // Two syllables at least: "십자가" is turned away at its second.
+    if (SinoSyllableAt(token, kSyllable) == nullptr || SinoSyllableAt(token, 0) == nullptr) return {};
     const NumberWordsAgainstUnits& words = AgainstUnits();
     for (std::size_t most = token.size(); most >= 2 * kSyllable; most -= kSyllable) {
         const SinoNumber number = SinoNumberAt(token, most);
