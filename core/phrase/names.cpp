@@ -179,14 +179,18 @@ bool CarriesParticle(std::string_view word) {
 std::string_view TypedName(std::string_view typed) {
     if (typed.starts_with(kHowMany) && typed.size() > kHowMany.size()) typed.remove_prefix(kHowMany.size());
     typed.remove_suffix(EndingLength(typed));
-    // "킬로" is a name whole, not "킬" and a particle.
-    if (EndsInHangul(typed)) {
-        const FoldedName folded(typed);
-        if (!UnitNameIndex::Shared().Read(folded.exact(), folded.lowered()).empty()) return typed;
+    for (const std::string_view particle : PhraseParticles) {
+        if (!typed.ends_with(particle) || typed.size() <= particle.size()) continue;
+        // "킬로" is a name whole, not "킬" and a particle: a short name is
+        // read whole first (a longer one with a particle's last syllable
+        // would read as the shorter name only by chance).
+        const std::string_view kept = typed.substr(0, typed.size() - particle.size());
+        if (kept.size() <= 2 * 3) {
+            const FoldedName folded(typed);
+            if (!UnitNameIndex::Shared().Read(folded.exact(), folded.lowered()).empty()) return typed;
+        }
+        return kept;
     }
-    for (const std::string_view particle : PhraseParticles)
-        if (typed.ends_with(particle) && typed.size() > particle.size())
-            return typed.substr(0, typed.size() - particle.size());
     return typed;
 }
 

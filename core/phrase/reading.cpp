@@ -30,6 +30,8 @@ bool IsMeasuredWord(std::string_view word) {
     const auto particle = std::find_if(std::begin(PhraseTopicParticles), std::end(PhraseTopicParticles),
                                        [&](std::string_view p) { return word.ends_with(p); });
     if (particle == std::end(PhraseTopicParticles) || word.size() == particle->size()) return false;
+    // "무게는", "면적은": a word for what is measured needs no reading.
+    if (IsOneOf(word.substr(0, word.size() - particle->size()), PhraseMeasureWords)) return true;
     for (std::size_t i = 0; i < word.size();) {
         const Utf8Character c = Utf8At(word, i);
         if (!IsLetter(c.code)) return false;
@@ -182,8 +184,9 @@ private:
         // one with its particle.
         std::size_t u = t;
         for (std::size_t passed = 0; passed < kMostMeasured && u < n; ++passed) {
-            const bool bare = !IsMeasuredWord(words_[u]);
-            if (bare && !(IsBareHangulWord(words_[u]) && u + 1 < n && IsMeasuredWord(words_[u + 1]))) break;
+            if (!IsMeasuredWord(words_[u]) &&
+                !(u + 1 < n && IsMeasuredWord(words_[u + 1]) && IsBareHangulWord(words_[u])))
+                break;
             ++u;
             while (u < n && IsSeparator(words_[u])) ++u;
         }
