@@ -39,6 +39,11 @@ bool JoinsTheNextWords(std::string_view rest, std::size_t wordAt, std::size_t wo
     return false;
 }
 
+bool HoldsAClaimSign(std::string_view word) {
+    return std::any_of(std::begin(PhraseClaimSigns), std::end(PhraseClaimSigns),
+                       [&](std::string_view sign) { return word.find(sign) != std::string_view::npos; });
+}
+
 // The units of the two names that share a category, the first such. Not
 // temperatures: "100 C 5 F" is no sum, as a scale's zero is arbitrary.
 std::optional<std::pair<UnitReading, UnitReading>> Shared(const UnitReadings& first, const UnitReadings& second) {
@@ -174,8 +179,9 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
         unitEnd += Utf8At(rest, unitEnd).length;
     if (unitEnd == unitAt || !PartNumberAt(rest, unitEnd, marks)) return std::nullopt;
     const std::string_view firstWord = rest.substr(unitAt, unitEnd - unitAt);
-    // A particle ends a clause: "1자는 30.3cm" states a length, it adds none.
-    if (CarriesParticle(firstWord)) return std::nullopt;
+    // A particle ends a clause: "1자는 30.3cm" states a length, it adds none;
+    // nor does "1gal(≈)3.8L", a claim in brackets.
+    if (CarriesParticle(firstWord) || HoldsAClaimSign(firstWord)) return std::nullopt;
     const UnitReadings firstUnit = ReadWordWithAdded(firstWord);
     if (firstUnit.empty()) return std::nullopt;
     // A foot sign is always apart from the inches after it ("6'1\"").

@@ -63,6 +63,8 @@ TEST(PhraseSentencesTest, AStatementIsNoSum) {
         EXPECT_EQ(PhraseAnswerLine(answers.front()), c.line) << c.phrase;
     }
     // A particle between two values in parts ends the first: no sum of 자 and cm.
+    // nor does a claim in brackets
+    EXPECT_THROW(AnswerPhrase("1gal(≈)3.8L"), PhraseError);
     for (const char* text : {"1자는 30.3cm", "2 ft는 3 in", "1시간은 60분"}) {
         const std::vector<PhraseAnswer> answers = AnswerPhrase(text);
         ASSERT_FALSE(answers.empty()) << text;
