@@ -19,6 +19,21 @@
 namespace mevrano {
 namespace {
 
+// A phrase of one answer and the line it answers.
+struct AnswerLine {
+    const char* phrase;
+    const char* line;
+};
+
+// The phrase's one answer, whose line is the row's.
+PhraseAnswer ExpectOneAnswer(const AnswerLine& c) {
+    const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
+    EXPECT_EQ(answers.size(), 1u) << c.phrase;
+    if (answers.empty()) return {};
+    EXPECT_EQ(PhraseAnswerLine(answers.front()), c.line) << c.phrase;
+    return answers.front();
+}
+
 // A statement holds a claimed result: the first value is converted into the
 // claimed unit, and the claimed number is neither the value nor added to it.
 const Accepted kStatements[] = {
@@ -48,20 +63,13 @@ TEST(PhraseSentencesTest, AStatementAnswersTheFirstValueInTheClaimedUnit) {
 // The sum a value in parts would make is never what a statement answers:
 // "1자는 30.3cm" once answered 60.6030303 cm.
 TEST(PhraseSentencesTest, AStatementIsNoSum) {
-    const struct {
-        const char* phrase;
-        const char* line;
-    } cases[] = {
+    const AnswerLine cases[] = {
         {"1자는 30.3cm", "1 자 = 30.30303 cm\t길이"},
         {"1인치는 약 2.5cm", "1 inch = 2.54 cm\t길이"},
         {"1 foot is 0.3 m", "1 feet = 0.3048 meter\t길이"},
         {"32°F = 0 °C", "32 화씨[F] = 0 섭씨[C]\t온도"},
     };
-    for (const auto& c : cases) {
-        const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
-        ASSERT_EQ(answers.size(), 1u) << c.phrase;
-        EXPECT_EQ(PhraseAnswerLine(answers.front()), c.line) << c.phrase;
-    }
+    for (const AnswerLine& c : cases) ExpectOneAnswer(c);
     // A particle between two values in parts ends the first: no sum of 자 and cm.
     // nor does a claim in brackets
     EXPECT_THROW(AnswerPhrase("1gal(≈)3.8L"), PhraseError);
@@ -187,21 +195,16 @@ TEST(PhraseSentencesTest, NotQuiteNamesAreRefused) {
 // A result in two units is split from what the output box shows, to the
 // digits the factors carry: the parts add up to the box's value.
 TEST(PhraseSentencesTest, AResultInTwoUnitsAddsUpToTheShownValue) {
-    const struct {
-        const char* phrase;
-        const char* line;
-    } cases[] = {
+    const AnswerLine cases[] = {
         {"2.1 days to h min", "2.1 일 = 50 시간 24 분\t시간"},
         {"-2.1 days to h min", "-2.1 일 = -50 시간 -24 분\t시간"},
         {"1.5 weeks to days hours", "1.5 주 = 10 일 12 시간\t시간"},
         {"182.879999 cm to ft in", "182.879999 cm = 6 feet 0 inch\t길이"},
         {"185 cm in feet and inches", "185 cm = 6 feet 0.8346457 inch\t길이"},
     };
-    for (const auto& c : cases) {
-        const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
-        ASSERT_EQ(answers.size(), 1u) << c.phrase;
-        const PhraseAnswer& a = answers.front();
-        EXPECT_EQ(PhraseAnswerLine(a), c.line) << c.phrase;
+    for (const AnswerLine& c : cases) {
+        const PhraseAnswer a = ExpectOneAnswer(c);
+        if (a.category == nullptr) continue;
         const Extended shown = ParseNumber(ConvertText(*a.category, a.from, a.to, PhraseInputText(a)));
         const Extended parts = ParseNumber(a.result) + Convert(*a.category, a.secondTo, a.to, ParseNumber(a.remainder));
         EXPECT_EQ(FormatResult(parts), FormatResult(shown)) << c.phrase;
@@ -210,20 +213,13 @@ TEST(PhraseSentencesTest, AResultInTwoUnitsAddsUpToTheShownValue) {
 
 // A value in parts is totalled in its smallest unit, whichever comes first.
 TEST(PhraseSentencesTest, AValueInPartsSmallestFirstTotalsInTheSmallest) {
-    const struct {
-        const char* phrase;
-        const char* line;
-    } cases[] = {
+    const AnswerLine cases[] = {
         {"3 in + 1 ft to cm", "15 inch = 38.1 cm\t길이"},
         {"1 in 6 ft to cm", "73 inch = 185.42 cm\t길이"},
         {"30 seconds 2 minutes to h", "150 초 = 0.04166667 시간\t시간"},
         {"-3 in 1 ft to cm", "-15 inch = -38.1 cm\t길이"},
     };
-    for (const auto& c : cases) {
-        const std::vector<PhraseAnswer> answers = AnswerPhrase(c.phrase);
-        ASSERT_EQ(answers.size(), 1u) << c.phrase;
-        EXPECT_EQ(PhraseAnswerLine(answers.front()), c.line) << c.phrase;
-    }
+    for (const AnswerLine& c : cases) ExpectOneAnswer(c);
     // Three parts are one value only largest first.
     for (const char* text : {"20 cm 2 km 300 m to mile", "1 km 1 m 1 km", "20 cm 300 m 2 km"})
         EXPECT_THROW(AnswerPhrase(text), PhraseError) << text;
