@@ -292,6 +292,12 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     // part comes first ("a half feet 3.8m", totalled in its smaller unit).
     std::vector<long double> inUnit = counts;
     for (const long double x : SinoKoreanValues(typed)) inUnit.push_back(x);
+    for (const mevrano::PhraseFraction& f : mevrano::PhraseFractions) {  // "⅞mm496'"
+        if (typed.find(f.text) == typed.npos) continue;
+        const long double fraction = static_cast<long double>(f.numerator) / f.denominator;
+        inUnit.push_back(fraction);
+        for (const Typed& n : numbers) inUnit.push_back(n.value + fraction);
+    }
     // The parts' units: the listed ones and the added ones of the category,
     // each a listed unit and a count of it.
     struct PartUnit {
