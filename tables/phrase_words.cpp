@@ -15,8 +15,8 @@ const std::string_view PhraseTopicParticles[5] = {"은", "는", "이", "가", "�
 
 const std::string_view PhraseClaimSigns[4] = {"≈", "≒", "=", "~"};
 
-const std::string_view PhraseClaimWords[12] = {
-    "is", "equals", "equal", "are", "about", "approximately", "approx.", "roughly", "around", "약", "대략", "거의",
+const std::string_view PhraseClaimWords[11] = {
+    "is", "equals", "equal", "about", "approximately", "approx.", "roughly", "around", "약", "대략", "거의",
 };
 
 const std::string_view PhraseClaimParticles[9] = {"은", "는", "이", "가", "을", "를", "의", "로", "으로"};
@@ -26,7 +26,7 @@ const std::string_view PhraseFillerWords[17] = {
     "얼마야", "몇이야", "환산하면", "변환하면", "변환할", "때",     "얼마나", "계산",
 };
 
-const std::string_view PhraseClauseWords[105] = {
+const std::string_view PhraseClauseWords[104] = {
     // bring it over: 바꾸다, 환산하다, 계산하다, 전환하다, 변환하다
     "바꾸면", "바꾸면요", "바꾸기", "바꾸려면", "바꾸는", "바꿔요", "바꿔주세요", "바꿔줄래",
     "환산하면", "환산하기", "환산해", "환산해줘", "환산해요", "환산해주세요", "환산하려면", "환산시",
@@ -35,7 +35,7 @@ const std::string_view PhraseClauseWords[105] = {
     "변환하기", "변환해줘요", "변환해요", "변환해주세요", "변환하려면", "변환시",
     // what it comes to: 되다, 나오다
     "되나요", "되나", "되는지", "되는지요", "되죠", "돼요", "돼", "될까요", "될까", "되요", "됩니까",
-    "됩니다", "되는가", "되는데", "되는", "된다", "되니", "되냐",
+    "됩니다", "되는가", "되는데", "된다", "되니", "되냐",
     "나오나요", "나와요", "나오는지", "나오죠", "나올까요", "나오는", "나와", "나오니", "나오냐",
     // asking: 알다, 싶다, 궁금하다, 알려 주다
     "알고", "싶어요", "싶습니다", "싶어", "싶은데", "알려주세요", "알려줄래", "알려줘요", "알수",

@@ -29,7 +29,7 @@ extern const std::string_view PhraseTopicParticles[5];
 // 0.3 m", "1인치는 약 2.5cm", "1 gal ≈ 3.8 L"): signs, standing alone or
 // written against the words, and words, in any letter case.
 extern const std::string_view PhraseClaimSigns[4];
-extern const std::string_view PhraseClaimWords[12];
+extern const std::string_view PhraseClaimWords[11];
 
 // Particles that end a value's words before a claimed result ("1자는 30.3cm",
 // "100평은 330㎡"); a value in parts has none between its parts.
@@ -42,8 +42,9 @@ extern const std::string_view PhraseFillerWords[17];
 // The words of a clause after the target, a closed set of verbs and
 // endings ("제곱미터로 바꾸면", "몇 km가 되나요", "kg인지 궁금해요"), and words
 // for what is measured, standing bare ("30평 아파트의 면적"). Read past as
-// the fillers are.
-extern const std::string_view PhraseClauseWords[105];
+// the fillers are. None of them reads as a unit ("되는" would be 되 and a
+// particle).
+extern const std::string_view PhraseClauseWords[104];
 extern const std::string_view PhraseMeasureWords[40];
 
 // English words read past between or after the parts, in any letter case

@@ -8,12 +8,15 @@
 // conversion of the value the phrase means.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/conversion.h"
 #include "core/number_text.h"
+#include "core/phrase/added_units.h"
 #include "core/phrase/phrase.h"
+#include "tables/phrase_words.h"
 #include "tests/core/phrase_rows.h"
 
 namespace mevrano {
@@ -280,6 +283,16 @@ TEST(PhraseSentencesTest, RefusalsSpeakTheInterfacesLanguage) {
         EXPECT_EQ(message(MessageLanguage::English), c.english) << c.phrase;
         EXPECT_EQ(message(MessageLanguage::Korean), c.korean) << c.phrase;
     }
+}
+
+// A word read past never hides a unit: "쌀 1되는 몇 kg" is 되 and a
+// particle, not a clause's "되는".
+TEST(PhraseSentencesTest, NoWordReadPastIsAUnit) {
+    for (const auto list : {std::span<const std::string_view>(PhraseClauseWords),
+                            std::span<const std::string_view>(PhraseMeasureWords),
+                            std::span<const std::string_view>(PhraseFillerWords),
+                            std::span<const std::string_view>(PhraseClaimWords)})
+        for (const std::string_view word : list) EXPECT_TRUE(phrasing::ReadWordWithAdded(word).empty()) << word;
 }
 
 }  // namespace
