@@ -290,14 +290,10 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     const mevrano::Category& category = *a.category;
     // The part in the unit the sum is written in: typed, or a word when that
     // part comes first ("a half feet 3.8m", totalled in its smaller unit).
-    std::vector<long double> inUnit = counts;
+    // Any form a first part takes may come first ("⅞mm496'", "343/5\"9'",
+    // ".3백 in +1m"), and Sino-Korean syllables too.
+    std::vector<long double> inUnit = parts;
     for (const long double x : SinoKoreanValues(typed)) inUnit.push_back(x);
-    for (const mevrano::PhraseFraction& f : mevrano::PhraseFractions) {  // "⅞mm496'"
-        if (typed.find(f.text) == typed.npos) continue;
-        const long double fraction = static_cast<long double>(f.numerator) / f.denominator;
-        inUnit.push_back(fraction);
-        for (const Typed& n : numbers) inUnit.push_back(n.value + fraction);
-    }
     // The parts' units: the listed ones and the added ones of the category,
     // each a listed unit and a count of it.
     struct PartUnit {

@@ -35,6 +35,9 @@ struct SinoNumber {
     std::size_t length = 0;
 };
 
+// The Sino-Korean syllable (digit or power) at i, if one is.
+const PhraseSinoSyllable* SinoSyllableAt(std::string_view text, std::size_t i);
+
 // The longest such number the token starts with, of at most `most` bytes.
 SinoNumber SinoNumberAt(std::string_view token, std::size_t most);
 

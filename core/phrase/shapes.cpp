@@ -487,9 +487,11 @@ bool MayHoldANumber(std::string_view text) {
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         const std::size_t end = TokenEnd(text, i);
+        // "억천시속": a Sino-Korean number may start with a power, which starts no number word.
+        if (SinoSyllableAt(text, i) != nullptr && SinoNumberWordAt(text.substr(i, end - i)).length > 0) return true;
         if (MayStartNumberWord(text.substr(i, end - i)) &&
             (NumberWordAt(text, i, end) != nullptr || NumberWordAgainstUnitAt(text, i, end) != nullptr ||
-             NumberWordBeforeMultiplierAt(text, i, end) != nullptr || SinoNumberWordAt(text.substr(i, end - i)).length > 0))
+             NumberWordBeforeMultiplierAt(text, i, end) != nullptr))
             return true;
         i = SkipBlanks(text, end);
     }

@@ -144,9 +144,12 @@ export function referenceBatch(code, from, to, value) {
 // The converter's answer lines for a phrase read from its input, where it
 // may hold any byte: its answers, or "error: " and why it is no phrase.
 export function referencePhraseInput(phrase) {
+  // The point as the decimal mark, and the page's language for a message.
+  const { LC_ALL, ...environment } = process.env;
   try {
     return execFileSync(converter, ['-q'], { input: `${phrase}\n`, stdio: 'pipe',
-      env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' }).trimEnd().split('\n');
+      env: { ...environment, LC_NUMERIC: 'C.UTF-8', LC_MESSAGES: 'ko_KR.UTF-8' },
+      encoding: 'utf8' }).trimEnd().split('\n');
   } catch (failure) {
     return failure.stdout.trimEnd().split('\n');
   }
