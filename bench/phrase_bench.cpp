@@ -55,6 +55,19 @@ constexpr std::string_view kWorst[] = {
     "2 km 300 m 20 cm to mile",  // three parts, each carried into the next unit
     "1 yard 2 feet 3 inches to centimeters",
     "1 hour 20 minutes 30 seconds를 몇 minutes으로 변환",
+    // sentences around the conversion, statements, slips of typing
+    "소고기 2근의 무게는 몇 kg인지 알고 싶어요",
+    "우리집 32평 아파트의 면적은 몇 제곱미터인가요?",
+    "10파운드가 몇 kg인지 궁금해요",
+    "1인치는 약 2.5cm 맞나요?",
+    "100평은 330㎡ 정도",
+    "이백오십그램은 몇 온스인가요",
+    "키가 175cm인데 몇 피트인가요",
+    "섭씨 30도면 화씨로 몇 도",
+    "10 m/s는 몇 킬로",
+    "3 centimetr to mm",  // read as the one name a slip away
+    "5 inchs to cm",      // two names a slip away: refused, with a suggestion
+    "2.1 days to h min",
 };
 
 // Shapes beyond number, unit and target: the quantity's word first, number
@@ -167,6 +180,18 @@ void RefuseNonPhrases(benchmark::State& state) {
     }
 }
 BENCHMARK(RefuseNonPhrases)->ComputeStatistics("min", Fastest);
+
+// Korean words that hold a number word or a digit against a unit's
+// syllable, and are no phrase.
+void RefuseKoreanWords(benchmark::State& state) {
+    constexpr std::string_view texts[] = {"십자가", "천리안", "백두산", "2호선"};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mevrano::TryAnswerPhrase(texts[i]));
+        i = (i + 1) % std::size(texts);
+    }
+}
+BENCHMARK(RefuseKoreanWords)->ComputeStatistics("min", Fastest);
 
 void BuildAliasIndex(benchmark::State& state) {
     for (auto _ : state) {

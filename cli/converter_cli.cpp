@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <istream>
 #include <new>
 #include <optional>
@@ -196,8 +197,20 @@ bool WriteAnswers(const std::vector<PhraseAnswer>& answers, std::ostream& out) {
     return anyFailed;
 }
 
+// The phrase reader's messages are Korean under a Korean locale, as the
+// window's are, and English elsewhere: the first of LC_ALL, LC_MESSAGES
+// and LANG that is set decides, as it does for the C library.
+MessageLanguage LocaleLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        return std::string_view(value).starts_with("ko") ? MessageLanguage::Korean : MessageLanguage::English;
+    }
+    return MessageLanguage::English;
+}
+
 int AnswerQuery(std::string_view phrase, std::ostream& out, NumberMarks marks) {
-    return WriteAnswers(AnswerPhrase(phrase, marks), out) ? kExitValueFailed : kExitOk;
+    return WriteAnswers(AnswerPhrase(phrase, marks, LocaleLanguage()), out) ? kExitValueFailed : kExitOk;
 }
 
 // One phrase a line; each phrase's answers, or its error, then an empty

@@ -4,6 +4,7 @@
 #include "core/unit_names.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <stdexcept>
@@ -81,6 +82,19 @@ bool AppendCharacters(std::string_view text, std::u32string& out) {
         i += c.length;
     }
     return true;
+}
+
+// Whether one slip turns a into b: a character dropped or added, changed,
+// or two neighbours swapped.
+bool OneSlipApart(std::u32string_view a, std::u32string_view b) {
+    if (a.size() > b.size()) std::swap(a, b);
+    if (b.size() - a.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < a.size() && a[i] == b[i]) ++i;
+    if (a.size() < b.size()) return a.substr(i) == b.substr(i + 1);
+    if (i == a.size()) return false;  // the same
+    if (a.substr(i + 1) == b.substr(i + 1)) return true;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
 }
 
 // How far a name of that many characters may be from the one meant: short
@@ -286,6 +300,86 @@ std::optional<std::string_view> UnitNameIndex::Nearest(std::string_view name) co
     }
     if (best == nullptr) return std::nullopt;
     return best->category->units[best->index].name;
+}
+
+namespace {
+
+constexpr std::size_t kShortestSlipped = 5;
+constexpr std::size_t kLongestSlipped = 128;  // bytes
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// Calls `visit` with the text and with each text less one of its characters.
+template <class Visit>
+void ForEachKey(std::string_view text, Visit visit) {
+    visit(text);
+    std::array<char, kLongestSlipped> shorter;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8At(text, i).length;
+        std::copy_n(text.begin(), i, shorter.begin());
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(i + length), text.end(), shorter.begin() + static_cast<std::ptrdiff_t>(i));
+        visit(std::string_view(shorter.data(), text.size() - length));
+        i += length;
+    }
+}
+
+}  // namespace
+
+struct UnitNameIndex::SlipKeys {
+    std::unordered_map<std::string, std::vector<std::uint32_t>, TextHash, std::equal_to<>> entries;
+};
+
+const UnitNameIndex::SlipKeys& UnitNameIndex::Slips() const {
+    std::call_once(slipsBuilt_, [this] {
+        auto keys = std::make_shared<SlipKeys>();
+        for (std::uint32_t e = 0; e < entries_.size(); ++e) {
+            const Entry& entry = entries_[e];
+            if (entry.characterCount < kShortestSlipped || entry.length > kLongestSlipped) continue;
+            ForEachKey(Lowered(entry), [&](std::string_view key) {
+                std::vector<std::uint32_t>& list = keys->entries[std::string(key)];
+                if (list.empty() || list.back() != e) list.push_back(e);
+            });
+        }
+        slips_ = std::move(keys);
+    });
+    return *slips_;
+}
+
+UnitReadings UnitNameIndex::OneSlipFrom(std::string_view name) const {
+    const FoldedName folded(name);
+    const std::string_view lowered = folded.lowered();
+    if (folded.tooLong() || lowered.size() > kLongestSlipped) return {};
+    // Decoded into a fixed array: a phrase's reading allocates nothing for it.
+    std::array<char32_t, kLongestSlipped> characters;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < lowered.size(); ++count) {
+        const Utf8Character c = Utf8At(lowered, i);
+        characters[count] = c.code;
+        i += c.length;
+    }
+    const std::u32string_view typed(characters.data(), count);
+    if (typed.size() + 1 < kShortestSlipped) return {};
+    const SlipKeys& slips = Slips();
+    // Spellings of one unit ("centimeter", "centimetre") are one name meant.
+    const Entry* meant = nullptr;
+    bool several = false;
+    ForEachKey(lowered, [&](std::string_view key) {
+        const auto found = slips.entries.find(key);
+        if (several || found == slips.entries.end()) return;
+        for (const std::uint32_t e : found->second) {
+            const Entry& entry = entries_[e];
+            const std::u32string_view candidate(characters_.data() + entry.charactersAt, entry.characterCount);
+            if (!OneSlipApart(typed, candidate)) continue;
+            if (meant != nullptr && Lowered(*meant) != Lowered(entry) &&
+                (meant->category != entry.category || meant->index != entry.index))
+                several = true;
+            if (meant == nullptr) meant = &entry;
+        }
+    });
+    return meant != nullptr && !several ? Read(Lowered(*meant), Lowered(*meant)) : UnitReadings{};
 }
 
 }  // namespace mevrano

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -98,6 +100,11 @@ public:
     // text by edit distance, when one is near enough to be a slip.
     std::optional<std::string_view> Nearest(std::string_view name) const;
 
+    // The units of the one name of five characters or more that the text
+    // is a single slip from (a character dropped, doubled, changed, or two
+    // swapped: "centimetr", "kilomter"); none where no name or several are.
+    UnitReadings OneSlipFrom(std::string_view name) const;
+
     std::size_t size() const { return entries_.size(); }
 
 private:
@@ -116,6 +123,11 @@ private:
 
     void Add(std::string_view text, const Category& category, int index, bool catalogueName,
              bool caseMatters);
+    // Every name of five characters or more, by itself and by each text one
+    // character shorter it holds: two names a slip apart share a key. Built
+    // at the first slip looked up, as most runs never look one up.
+    struct SlipKeys;
+    const SlipKeys& Slips() const;
     void MarkCaseCollisions();
     UnitReadings ReadInCapitals(std::string_view exact, std::uint32_t first, std::uint32_t end) const;
     std::string_view Lowered(const Entry& entry) const { return {keys_.data() + entry.at, entry.length}; }
@@ -129,6 +141,8 @@ private:
     // Where each lowered key's entries lie in entries_: first and end.
     std::unordered_map<std::string_view, std::pair<std::uint32_t, std::uint32_t>> byLowered_;
     std::array<std::vector<int>, kCategoryCount + 1> defaultTargets_;
+    mutable std::once_flag slipsBuilt_;
+    mutable std::shared_ptr<const SlipKeys> slips_;
 };
 
 }  // namespace mevrano

@@ -177,6 +177,33 @@ std::string ReadValue(const mevrano::PhraseAnswer& a, mevrano::NumberMarks marks
     return mevrano::PhraseInputText(read, marks);
 }
 
+// Every value a run of Sino-Korean syllables in the text may stand for
+// ("이백오십" 250, "삼십만" 300000), by the schoolbook rule: a digit times
+// the power after it, the group below 만 times 만, 억 or 조.
+std::vector<long double> SinoKoreanValues(std::string_view text) {
+    static const std::pair<std::string_view, int> digits[] = {
+        {"일", 1}, {"이", 2}, {"삼", 3}, {"사", 4}, {"오", 5}, {"육", 6}, {"칠", 7}, {"팔", 8}, {"구", 9}};
+    static const std::pair<std::string_view, long double> small[] = {{"십", 10}, {"백", 100}, {"천", 1000}};
+    static const std::pair<std::string_view, long double> large[] = {{"만", 1e4L}, {"억", 1e8L}, {"조", 1e12L}};
+    std::vector<long double> values;
+    for (std::size_t start = 0; start + 6 <= text.size(); ++start) {
+        long double total = 0, group = 0, digit = 0;
+        for (std::size_t i = start; i + 3 <= text.size(); i += 3) {
+            const std::string_view syllable = text.substr(i, 3);
+            bool known = false;
+            for (const auto& [word, value] : digits)
+                if (syllable == word) digit = value, known = true;
+            for (const auto& [word, value] : small)
+                if (syllable == word) group += (digit == 0 ? 1 : digit) * value, digit = 0, known = true;
+            for (const auto& [word, value] : large)
+                if (syllable == word) total += (group + digit == 0 ? 1 : group + digit) * value, group = digit = 0, known = true;
+            if (!known) break;
+            values.push_back(total + group + digit);
+        }
+    }
+    return values;
+}
+
 bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano::NumberMarks marks) {
     const std::string input = ReadValue(a, marks);
     const std::optional<long double> value = mevrano::TryParseNumber(input, marks);
@@ -187,6 +214,8 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     for (int n = 0; n <= 10; ++n) counts.push_back(n);           // number words
     for (const Typed& t : numbers) counts.push_back(t.value);
     for (const long double x : counts)
+        if (near(x) || near(x + 0.5L) || near(x - 0.5L)) return true;
+    for (const long double x : SinoKoreanValues(typed))
         if (near(x) || near(x + 0.5L) || near(x - 0.5L)) return true;
     // The input box reads a long decimal its own way, within an ulp or two
     // of the correctly rounded value: a shifted or divided value written out
@@ -259,6 +288,12 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         return z && close(*z);
     };
     const mevrano::Category& category = *a.category;
+    // The part in the unit the sum is written in: typed, or a word when that
+    // part comes first ("a half feet 3.8m", totalled in its smaller unit).
+    // Any form a first part takes may come first ("⅞mm496'", "343/5\"9'",
+    // ".3백 in +1m"), and Sino-Korean syllables too.
+    std::vector<long double> inUnit = parts;
+    for (const long double x : SinoKoreanValues(typed)) inUnit.push_back(x);
     // The parts' units: the listed ones and the added ones of the category,
     // each a listed unit and a count of it.
     struct PartUnit {
@@ -276,11 +311,11 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     };
     for (const PartUnit& unit : units) {
         for (const long double x : parts) {
-            for (const Typed& y : numbers) {
+            for (const long double y : inUnit) {
                 // A sign before the first part is the whole value's ("−4 ℃ 0 ℉").
                 for (const long double sign : {1.0L, -1.0L}) {
                     try {
-                        if (written(convert(unit, answerUnit, sign * x) + sign * y.value)) return true;
+                        if (written(convert(unit, answerUnit, sign * x) + sign * y)) return true;
                     } catch (const mevrano::MevranoError&) {
                     }
                 }
@@ -345,6 +380,57 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     return false;
 }
 
+// A result in two units as the window shows it: the whole count of the
+// shown seven digits, and the rest of the total to the digits the two units'
+// factors are written with (at least seven; a factor of four digits or fewer
+// is exact), nothing where the shown value rounds up past the total.
+std::pair<long double, long double> SplitAsShown(const mevrano::Category& category, int from, int to, long double total,
+                                                 mevrano::NumberMarks marks) {
+    int digits = 18;
+    for (const int unit : {from, to}) {
+        int count = 0, zeros = 0;
+        bool started = false;
+        for (const char c : category.units[static_cast<std::size_t>(unit)].factor) {
+            if (c == 'e' || c == 'E') break;
+            if (c < '0' || c > '9' || (!started && c == '0')) continue;
+            started = true;
+            zeros = c == '0' ? zeros + 1 : 0;
+            ++count;
+        }
+        if (count - zeros > 4) digits = std::min(digits, count - zeros);
+    }
+    digits = std::max(digits, 7);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Lg", digits, total);
+    const long double carried = mevrano::TryParseNumber(text).value_or(total);
+    const long double whole = std::trunc(mevrano::TryParseNumber(mevrano::FormatResult(total, marks), marks).value_or(total));
+    long double rest = carried - whole;
+    if (rest != 0 && std::signbit(rest) != std::signbit(carried)) rest = 0;
+    return {whole, rest};
+}
+
+// Where a statement's claim starts: a claim sign, or a claim word standing
+// alone, after a number that starts a word and before a number; npos where
+// there is none.
+std::size_t ClaimAt(std::string_view text) {
+    const auto digitIn = [](std::string_view part) {
+        for (std::size_t i = 0; i < part.size(); ++i)
+            if (part[i] >= '0' && part[i] <= '9' && (i == 0 || part[i - 1] == ' ')) return true;
+        return false;
+    };
+    std::size_t first = std::string_view::npos;
+    for (const std::string_view mark : {"=", "≈", "≒", " is ", " equals ", " about ", " 약 "}) {
+        for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
+            const std::string_view after = text.substr(at + mark.size());
+            if (digitIn(text.substr(0, at)) && std::any_of(after.begin(), after.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                first = std::min(first, at);
+                break;
+            }
+        }
+    }
+    return first;
+}
+
 // Readings of a name times the defaults of each: far below this.
 constexpr std::size_t kMostAnswers = 64;
 
@@ -357,6 +443,13 @@ void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano:
     if (a.value.empty()) Fail("answer without a value", text);
     if (!valueSeen && text.find(a.value) == std::string_view::npos && !Understood(a, text, marks))
         Fail("value is neither typed nor a sum, quotient, shift or word of what was typed", text);
+    // A statement answers its first value: the claimed number is neither
+    // the value nor a part of a sum with it.
+    if (const std::size_t claim = ClaimAt(text); !valueSeen && claim != std::string_view::npos) {
+        const std::string_view before = text.substr(0, claim);
+        if (before.find(a.value) == std::string_view::npos && !Understood(a, before, marks))
+            Fail("a statement's answer is not its first value", text);
+    }
     if (a.result.empty() == a.error.empty()) Fail("neither or both of result and error", text);
     if (a.fromAdded != nullptr && a.error.empty()) {
         // An added unit's value reaches the window as the value times its ratio, rounded once.
@@ -380,10 +473,10 @@ void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano:
             if (a.secondTo > a.category->HighestIndex() || a.secondTo == a.to) Fail("second unit", text);
             const long double total = mevrano::Convert(*a.category, a.from, a.to,
                                                        mevrano::ParseNumber(mevrano::PhraseInputText(a, marks), marks));
-            const long double whole = std::trunc(total);
             if (total != a.total) Fail("total of a result in two units", text);
+            const auto [whole, rest] = SplitAsShown(*a.category, a.from, a.to, total, marks);
             result = mevrano::FormatResult(whole, marks);
-            remainder = mevrano::FormatResult(mevrano::Convert(*a.category, a.to, a.secondTo, total - whole), marks);
+            remainder = mevrano::FormatResult(mevrano::Convert(*a.category, a.to, a.secondTo, rest), marks);
         }
     } catch (const mevrano::MevranoError& e) {
         error = e.DisplayText();
@@ -401,6 +494,12 @@ void RunWithMarks(std::string_view text, mevrano::NumberMarks marks) {
         if (text.size() > mevrano::kPhraseLimit && e.Message() != "phrase longer than 256 bytes")
             Fail("a phrase over the limit was read", text);
         if (!mevrano::TryAnswerPhrase(text, marks).empty()) Fail("TryAnswerPhrase answered a refused phrase", text);
+        try {
+            mevrano::AnswerPhrase(text, marks, mevrano::MessageLanguage::Korean);
+            Fail("refused in English, answered in Korean", text);
+        } catch (const mevrano::PhraseError& korean) {
+            if (korean.Message().empty() || korean.Message() == e.Message()) Fail("no Korean message", text);
+        }
         return;
     } catch (...) {
         Fail("an exception other than PhraseError escaped", text);

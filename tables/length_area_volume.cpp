@@ -51,13 +51,13 @@ constexpr UnitAlias LengthAliases[] = {
     {"micrometres", "μm"}, {"micron", "μm"}, {"microns", "μm"}, {"마이크로미터", "μm"},
     {"마이크론", "μm"},
     {"mm", "mm", Exact}, {"millimeter", "mm"}, {"millimeters", "mm"}, {"millimetre", "mm"},
-    {"millimetres", "mm"}, {"밀리미터", "mm"}, {"미리", "mm"},
+    {"millimetres", "mm"}, {"밀리미터", "mm"}, {"미리", "mm"}, {"밀리", "mm"},
     {"centimeter", "cm"}, {"centimeters", "cm"}, {"centimetre", "cm"}, {"centimetres", "cm"},
     {"cms", "cm"}, {"센티미터", "cm"}, {"센티", "cm"}, {"센치", "cm"}, {"센치미터", "cm"},
     {"m", "meter", Exact}, {"meters", "meter"}, {"metre", "meter"}, {"metres", "meter"},
     {"미터", "meter"}, {"메타", "meter"},
     {"kilometer", "km"}, {"kilometers", "km"}, {"kilometre", "km"}, {"kilometres", "km"},
-    {"kms", "km"}, {"킬로미터", "km"}, {"킬로", "km"}, {"키로", "km"},
+    {"kms", "km"}, {"킬로미터", "km"}, {"킬로", "km"}, {"키로", "km"}, {"키로미터", "km"},
     {"in", "inch"}, {"inches", "inch"}, {"\"", "inch"}, {"''", "inch"}, {"인치", "inch"},
     {"ft", "feet"}, {"foot", "feet"}, {"'", "feet"}, {"피트", "feet"}, {"풋", "feet"},
     {"yd", "yard"}, {"yds", "yard"}, {"yrd", "yard"}, {"yrds", "yard"}, {"yards", "yard"}, {"야드", "yard"},
@@ -137,6 +137,8 @@ constexpr UnitAlias AreaAliases[] = {
     {"ha", "헥타아르"}, {"hectare", "헥타아르"}, {"hectares", "헥타아르"}, {"헥타르", "헥타아르"},
     {"roods", "rood"},
     {"pyeong", "평"}, {"pyong", "평"}, {"ping", "평"}, {"坪", "평"},
+    // a flat's size class, as listings give it ("32평형")
+    {"평형", "평"},
 };
 constexpr std::string_view AreaDefaults[] = {"m²", "km²", "cm²", "헥타아르", "에이커", "ft²", "yard²", "평"};
 extern const CategoryWords AreaWords = {2, AreaAliases, {}, AreaDefaults};
@@ -174,7 +176,7 @@ const UnitRow VolumeUnits[24] = {
 constexpr UnitAlias VolumeAliases[] = {
     {"씨씨", "cc"},
     {"mL", "ml"}, {"milliliter", "ml"}, {"milliliters", "ml"}, {"millilitre", "ml"},
-    {"millilitres", "ml"}, {"밀리리터", "ml"}, {"미리리터", "ml"},
+    {"millilitres", "ml"}, {"밀리리터", "ml"}, {"미리리터", "ml"}, {"밀리", "ml"},
     {"centiliter", "cl"}, {"centiliters", "cl"}, {"centilitre", "cl"}, {"centilitres", "cl"},
     {"센티리터", "cl"},
     {"cubic centimeter", "cm³"}, {"cubic centimeters", "cm³"}, {"cubic centimetre", "cm³"},

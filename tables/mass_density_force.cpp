@@ -41,7 +41,7 @@ constexpr UnitAlias MassAliases[] = {
     {"mg", "mg", Exact}, {"milligram", "mg"}, {"milligrams", "mg"}, {"밀리그램", "mg"},
     {"cg", "CentiGram"}, {"centigram", "CentiGram"}, {"centigrams", "CentiGram"},
     {"g", "gram", Exact}, {"grams", "gram"}, {"gramme", "gram"}, {"grammes", "gram"},
-    {"gm", "gram"}, {"gms", "gram"}, {"그램", "gram"},
+    {"gm", "gram"}, {"gms", "gram"}, {"그램", "gram"}, {"그람", "gram"},
     {"kgs", "kg"}, {"kilo", "kg"}, {"kilos", "kg"}, {"kilogram", "kg"}, {"kilograms", "kg"},
     {"kilogramme", "kg"}, {"킬로그램", "kg"}, {"킬로", "kg"}, {"키로", "kg"}, {"키로그램", "kg"},
     {"t", "ton", Exact}, {"tons", "ton"}, {"tonne", "ton"}, {"tonnes", "ton"},

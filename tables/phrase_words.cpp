@@ -9,21 +9,57 @@ const std::string_view PhraseConnectorWords[4] = {"to", "in", "into", "as"};
 
 const std::string_view PhraseConnectorSigns[6] = {"->", "=>", "→", "⇒", "=", ">"};
 
-const std::string_view PhraseParticles[9] = {"에서", "으로", "은", "는", "을", "를", "이", "가", "로"};
+const std::string_view PhraseParticles[10] = {"에서", "으로", "은", "는", "을", "를", "이", "가", "로", "의"};
 
-const std::string_view PhraseTopicParticles[4] = {"은", "는", "이", "가"};
+const std::string_view PhraseTopicParticles[5] = {"은", "는", "이", "가", "의"};
+
+const std::string_view PhraseClaimSigns[4] = {"≈", "≒", "=", "~"};
+
+const std::string_view PhraseClaimWords[11] = {
+    "is", "equals", "equal", "about", "approximately", "approx.", "roughly", "around", "약", "대략", "거의",
+};
+
+const std::string_view PhraseClaimParticles[9] = {"은", "는", "이", "가", "을", "를", "의", "로", "으로"};
 
 const std::string_view PhraseFillerWords[17] = {
     "몇",     "변환",   "환산",     "변환해줘", "변환해", "바꿔줘", "바꿔",   "알려줘", "얼마",
     "얼마야", "몇이야", "환산하면", "변환하면", "변환할", "때",     "얼마나", "계산",
 };
 
+const std::string_view PhraseClauseWords[104] = {
+    // bring it over: 바꾸다, 환산하다, 계산하다, 전환하다, 변환하다
+    "바꾸면", "바꾸면요", "바꾸기", "바꾸려면", "바꾸는", "바꿔요", "바꿔주세요", "바꿔줄래",
+    "환산하면", "환산하기", "환산해", "환산해줘", "환산해요", "환산해주세요", "환산하려면", "환산시",
+    "계산하면", "계산하기", "계산해", "계산해줘", "계산해요", "계산해주세요", "계산하려면", "계산시",
+    "전환하면", "전환하기", "전환해", "전환해줘", "전환해요", "전환해주세요",
+    "변환하기", "변환해줘요", "변환해요", "변환해주세요", "변환하려면", "변환시",
+    // what it comes to: 되다, 나오다
+    "되나요", "되나", "되는지", "되는지요", "되죠", "돼요", "돼", "될까요", "될까", "되요", "됩니까",
+    "됩니다", "되는가", "되는데", "된다", "되니", "되냐",
+    "나오나요", "나와요", "나오는지", "나오죠", "나올까요", "나오는", "나와", "나오니", "나오냐",
+    // asking: 알다, 싶다, 궁금하다, 알려 주다
+    "알고", "싶어요", "싶습니다", "싶어", "싶은데", "알려주세요", "알려줄래", "알려줘요", "알수",
+    "있나요", "있을까요", "궁금해요", "궁금합니다", "궁금해", "궁금하네요", "궁금",
+    // about, right?
+    "정도", "정도야", "정도요", "정도인가요", "정도인지", "쯤", "쯤이야", "쯤인가요",
+    "맞나요", "맞아요", "맞죠", "맞아", "맞나", "맞는지", "맞습니까",
+    "입니다", "이다", "이죠", "인데", "이면", "이라면", "면", "얼마예요", "얼마인가요", "얼마인지", "얼마에요",
+};
+
+const std::string_view PhraseMeasureWords[40] = {
+    "무게", "길이", "거리", "넓이", "면적", "크기", "용량", "부피", "온도", "속도",
+    "출력", "키", "몸무게", "평수", "높이", "너비", "폭", "두께", "깊이", "지름",
+    "반지름", "질량", "중량", "체중", "신장", "압력", "전력", "에너지", "열량", "배기량",
+    "화면", "기온", "체온", "수온", "속력", "풍속", "유량", "밀도", "세로", "각도",
+};
+
 const std::string_view PhraseEnglishFillers[11] = {
     "how", "many", "much", "what", "what's", "whats", "is", "equals", "equal", "conversion", "convert",
 };
 
-const std::string_view PhraseEndings[11] = {
-    "인가요", "입니까", "일까요", "이에요", "이야", "예요", "에요", "일까", "인가", "인지", "야",
+const std::string_view PhraseEndings[18] = {
+    "인가요", "입니까", "일까요", "이에요", "이라면", "이야", "예요", "에요", "일까", "인가", "인지",
+    "인데", "이면", "일때", "라면", "야", "면", "면요",
 };
 
 const std::string_view PhraseLeadWords[10] = {
@@ -58,6 +94,14 @@ const std::string_view PhraseNumberWordsBeforeMultipliers[12] = {
     "일", "이", "삼", "사", "오", "육", "칠", "팔", "구", "십", "백", "천",
 };
 
+const PhraseSinoSyllable PhraseSinoSyllables[15] = {
+    {"일", 1, 0}, {"이", 2, 0}, {"삼", 3, 0}, {"사", 4, 0}, {"오", 5, 0}, {"육", 6, 0}, {"칠", 7, 0},
+    {"팔", 8, 0}, {"구", 9, 0}, {"십", 0, 1}, {"백", 0, 2}, {"천", 0, 3}, {"만", 0, 4}, {"억", 0, 8},
+    {"조", 0, 12},
+};
+
+const std::string_view PhraseOrdinalPrefixes[1] = {"제"};
+
 const std::string_view PhraseAndAHalf = "and a half";
 
 const PhraseMultiplier PhraseMultipliers[5] = {{"만", 4}, {"억", 8}, {"천", 3}, {"백", 2}, {"조", 12}};
@@ -91,7 +135,11 @@ const PhraseUnitPair PhraseUnitPairs[4] = {
     {1, "feet", "inch"}, {7, "파운드", "온스"}, {5, "시간", "분"}, {5, "분", "초"},
 };
 
-const PhrasePartneredName PhrasePartneredNames[1] = {{"k", 15, "절대[K]"}};
+const PhrasePartneredName PhrasePartneredNames[3] = {
+    {"k", 15, "절대[K]"}, {"킬로", 6, "km/hr"}, {"키로", 6, "km/hr"},
+};
+
+const std::string_view PhraseNamesNeedingATarget[2] = {"원", "G"};
 
 const std::string_view PhrasePer = "per";
 

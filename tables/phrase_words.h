@@ -19,23 +19,41 @@ extern const std::string_view PhraseConnectorSigns[6];
 
 // Korean particles that may end a number or a unit ("인치를", "센티미터로");
 // longest first.
-extern const std::string_view PhraseParticles[9];
+extern const std::string_view PhraseParticles[10];
 
 // Particles that end a word for what is measured, said after the source
-// ("30평 아파트는 몇 제곱미터").
-extern const std::string_view PhraseTopicParticles[4];
+// ("30평 아파트는 몇 제곱미터", "2근의 무게는").
+extern const std::string_view PhraseTopicParticles[5];
+
+// A statement's marks between a value and the result it claims ("1 foot is
+// 0.3 m", "1인치는 약 2.5cm", "1 gal ≈ 3.8 L"): signs, standing alone or
+// written against the words, and words, in any letter case.
+extern const std::string_view PhraseClaimSigns[4];
+extern const std::string_view PhraseClaimWords[11];
+
+// Particles that end a value's words before a claimed result ("1자는 30.3cm",
+// "100평은 330㎡"); a value in parts has none between its parts.
+extern const std::string_view PhraseClaimParticles[9];
 
 // Words read past where they stand between or after the parts
 // ("3평은 몇 제곱미터", "10 kg 변환", "2 근은 얼마야"), as typed.
 extern const std::string_view PhraseFillerWords[17];
 
+// The words of a clause after the target, a closed set of verbs and
+// endings ("제곱미터로 바꾸면", "몇 km가 되나요", "kg인지 궁금해요"), and words
+// for what is measured, standing bare ("30평 아파트의 면적"). Read past as
+// the fillers are. None of them reads as a unit ("되는" would be 되 and a
+// particle).
+extern const std::string_view PhraseClauseWords[104];
+extern const std::string_view PhraseMeasureWords[40];
+
 // English words read past between or after the parts, in any letter case
 // ("3 ft is what in cm", "2 bar equals how many psi", "12 kg lb conversion").
 extern const std::string_view PhraseEnglishFillers[11];
 
-// Endings of a question written against the last word ("몇 평이야",
-// "몇 kg인가요"); longest first.
-extern const std::string_view PhraseEndings[11];
+// Endings of a question or a clause written against a unit ("몇 평이야",
+// "몇 kg인가요", "175cm인데", "80kg이면"); longest first.
+extern const std::string_view PhraseEndings[18];
 
 // Words of a question or command before the number, in any letter case
 // ("how many", "what is", "convert").
@@ -62,6 +80,20 @@ extern const std::string_view PhraseOneSyllableUnitsAgainstNumbers[2];
 // Number words with large-number words written against them ("삼만 평",
 // "오천 미터", "천만 원"): the count before the power of ten.
 extern const std::string_view PhraseNumberWordsBeforeMultipliers[12];
+
+// Sino-Korean numbers written in syllables ("삼십 평", "이백오십 그램"):
+// the digits, and the powers of ten within a group of four digits (십,
+// 백, 천) and of the groups (만, 억, 조), each written largest first.
+struct PhraseSinoSyllable {
+    std::string_view text;
+    int digit;  // 1 to 9, or 0 for a power
+    int power;  // of a power, else 0
+};
+extern const PhraseSinoSyllable PhraseSinoSyllables[15];
+
+// Words a digit glued inside a Hangul word is part of ("제3자" is a third
+// party, not three 자): a word that starts so holds no value.
+extern const std::string_view PhraseOrdinalPrefixes[1];
 
 // "two and a half feet": a half more, after an English count.
 extern const std::string_view PhraseAndAHalf;
@@ -120,13 +152,20 @@ struct PhraseUnitPair {
 extern const PhraseUnitPair PhraseUnitPairs[4];
 
 // Names that mean a unit only beside another unit of its quantity: a lone
-// "k" is no unit, but in "300 k to C" it is the kelvin.
+// "k" is no unit, but in "300 k to C" it is the kelvin; "킬로" is a kilogram
+// or a kilometre, but after a speed ("10 m/s는 몇 킬로") kilometres an hour.
 struct PhrasePartneredName {
     std::string_view text;  // letter case matters
     int category;           // the category's code
     std::string_view unit;  // list name
 };
-extern const PhrasePartneredName PhrasePartneredNames[1];
+extern const PhrasePartneredName PhrasePartneredNames[3];
+
+// Names that everyday life gives another meaning, read as units only with a
+// target that makes them one: "100원" is a price, not a hundred full circles,
+// and "5G" a network, not 5 gauss; "1원은 몇 도" and "5 G to T" still read.
+// Letter case matters.
+extern const std::string_view PhraseNamesNeedingATarget[2];
 
 // "km per hour" is "km/h": the word between the two parts of a compound
 // unit that reads as "/".

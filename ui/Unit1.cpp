@@ -343,7 +343,7 @@ void TForm1::BtnExitClick() {
 // Each step goes the way the user's own would: the category button's click,
 // the two units chosen, the value typed and Enter pressed.
 void TForm1::OpenPhrase(const QString& phrase, int categoryCode) {
-    const std::vector<PhraseAnswer> answers = AnswerPhrase(phrase.toStdString(), Marks());
+    const std::vector<PhraseAnswer> answers = AnswerPhrase(phrase.toStdString(), Marks(), MessageLanguage::Korean);
     const PhraseAnswer& answer = AnswerInCategory(answers, categoryCode);
     CategoryButton(answer.category->code)->click();
     for (const auto& [list, row] : {std::pair{ListBox1, answer.from}, std::pair{ListBox2, answer.to}}) {

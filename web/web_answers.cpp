@@ -203,7 +203,7 @@ std::string PhraseJson(std::string_view text, NumberMarks marks) noexcept {
     try {
         if (text.empty()) return JsonObject().Raw("answers", "[]").Close();
         std::vector<std::string> answers;
-        for (const PhraseAnswer& answer : AnswerPhrase(text, marks))
+        for (const PhraseAnswer& answer : AnswerPhrase(text, marks, MessageLanguage::Korean))
             answers.push_back(AnswerJson(answer, marks));
         return JsonObject().Raw("answers", JsonArray(answers)).Close();
     } catch (const MevranoError& failure) {

@@ -85,6 +85,13 @@ std::string_view SpeedUnit(std::string_view speed, std::string_view& rest) {
 }
 
 std::string_view LedTargetUnit(std::string_view leadWord, std::string_view unitWord) {
+    // Most words start with no scale or speed word: no name need be read for them.
+    const auto starts = [&](std::string_view word) { return leadWord.starts_with(word); };
+    if (std::none_of(std::begin(PhraseScaleWords), std::end(PhraseScaleWords),
+                     [&](const PhraseScaleWord& w) { return starts(w.text); }) &&
+        std::none_of(std::begin(PhraseSpeedWords), std::end(PhraseSpeedWords),
+                     [&](const PhraseSpeedWord& w) { return starts(w.text); }))
+        return {};
     const std::string_view lead = TypedName(leadWord);
     for (const PhraseScaleWord& row : PhraseScaleWords)
         if (row.text == lead) return TypedName(unitWord) == PhraseDegree ? row.unit : std::string_view{};

@@ -48,18 +48,20 @@ std::size_t EndingLength(std::string_view typed) {
 }
 
 // The name as a person may also spell it: "ft." and "fl. oz" with periods
-// of abbreviation, "square-feet" with hyphens, "제곱미터(㎡)" with its symbol
-// in brackets. Read without periods and hyphens, and before the bracket.
+// of abbreviation, "square-feet" with hyphens, "sq_ft" with underscores,
+// "제곱미터(㎡)" with its symbol in brackets. Read without periods, hyphens
+// and underscores, and before the bracket.
 UnitReadings ReadRespelled(std::string_view exact, std::string_view lowered) {
     if (exact.ends_with(')')) {
         const std::size_t open = exact.find('(');
         if (open != std::string_view::npos && open > 0) return ReadName({exact.substr(0, open), lowered.substr(0, open)});
     }
-    if (std::none_of(exact.begin(), exact.end(), [](char c) { return c == '.' || c == '-'; })) return {};
+    const auto mark = [](char c) { return c == '.' || c == '-' || c == '_'; };
+    if (std::none_of(exact.begin(), exact.end(), mark)) return {};
     std::array<char, kRespelledLimit> plainExact, plainLowered;
     std::size_t size = 0;
     for (std::size_t i = 0; i < exact.size() && size < kRespelledLimit; ++i) {
-        if (exact[i] == '.' || exact[i] == '-') continue;
+        if (mark(exact[i])) continue;
         plainExact[size] = exact[i];
         plainLowered[size++] = lowered[i];
     }
@@ -166,12 +168,29 @@ UnitReadings ReadName(FoldedSpan name) {
     return readings;
 }
 
+UnitReadings ReadSlipped(std::string_view word) { return UnitNameIndex::Shared().OneSlipFrom(TypedName(word)); }
+
+bool CarriesParticle(std::string_view word) {
+    if (!EndsInHangul(word) || TypedName(word).size() == word.size()) return false;
+    const FoldedName folded(word);
+    return UnitNameIndex::Shared().Read(folded.exact(), folded.lowered()).empty();
+}
+
 std::string_view TypedName(std::string_view typed) {
     if (typed.starts_with(kHowMany) && typed.size() > kHowMany.size()) typed.remove_prefix(kHowMany.size());
     typed.remove_suffix(EndingLength(typed));
-    for (const std::string_view particle : PhraseParticles)
-        if (typed.ends_with(particle) && typed.size() > particle.size())
-            return typed.substr(0, typed.size() - particle.size());
+    for (const std::string_view particle : PhraseParticles) {
+        if (!typed.ends_with(particle) || typed.size() <= particle.size()) continue;
+        // "킬로" is a name whole, not "킬" and a particle: a short name is
+        // read whole first (a longer one with a particle's last syllable
+        // would read as the shorter name only by chance).
+        const std::string_view kept = typed.substr(0, typed.size() - particle.size());
+        if (kept.size() <= 2 * 3) {
+            const FoldedName folded(typed);
+            if (!UnitNameIndex::Shared().Read(folded.exact(), folded.lowered()).empty()) return typed;
+        }
+        return kept;
+    }
     return typed;
 }
 

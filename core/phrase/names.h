@@ -25,6 +25,15 @@ bool IsPartneredName(std::string_view word);
 // A word as typed, folded and read as a name.
 UnitReadings ReadWord(std::string_view word);
 
+// The units of the one name a single typing slip away from the word, read
+// without its particle ("centimetr", "kilomter를"); none where no name or
+// several are that close.
+UnitReadings ReadSlipped(std::string_view word);
+
+// Whether the word reads as a name only with a particle or ending taken
+// off it ("자는", "ft야"): a word that ends a clause, not a part of a value.
+bool CarriesParticle(std::string_view word);
+
 // The name as a message quotes it: without a particle or "몇" around it.
 std::string_view TypedName(std::string_view typed);
 

@@ -41,6 +41,12 @@ bool IsOneSyllable(std::string_view name) {
     return code >= kFirstSyllable && code <= kLastSyllable;
 }
 
+// The first three bytes, one Hangul syllable, as one number.
+std::uint32_t FirstSyllableCode(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])); };
+    return byte(0) << 16 | byte(1) << 8 | byte(2);
+}
+
 // Quick tests that rule out most words a launcher sends before any name is
 // read: the first syllables of the number words written against a unit, and
 // the first characters a unit's name may start with, folded. A name that
@@ -95,6 +101,11 @@ private:
     std::vector<char32_t> nameStarts_;
 };
 
+const NumberWordsAgainstUnits& AgainstUnits() {
+    static const NumberWordsAgainstUnits words;
+    return words;
+}
+
 // The number words by their first byte, in the table's order, built once: a
 // text a launcher sends is compared with the few that could start it.
 struct NumberWordEntry {
@@ -144,7 +155,7 @@ bool WordsAt(std::string_view text, std::size_t i, std::string_view words) {
 }
 
 const PhraseNumberWord* NumberWordAgainstUnitAt(std::string_view text, std::size_t i, std::size_t end) {
-    static const NumberWordsAgainstUnits words;
+    const NumberWordsAgainstUnits& words = AgainstUnits();
     const std::string_view token = text.substr(i, end - i);
     if (!words.MayStart(token)) return nullptr;
     for (const std::string_view number : PhraseNumberWordsAgainstUnits) {
@@ -158,6 +169,71 @@ const PhraseNumberWord* NumberWordAgainstUnitAt(std::string_view text, std::size
         return NumberWordNamed(number);
     }
     return nullptr;
+}
+
+// The Sino-Korean syllable at i, found by its three bytes as one number:
+// most texts a launcher sends hold none, and are turned away at once.
+const PhraseSinoSyllable* SinoSyllableAt(std::string_view text, std::size_t i) {
+    static const auto codes = [] {
+        std::array<std::uint32_t, std::size(PhraseSinoSyllables)> list{};
+        for (std::size_t k = 0; k < list.size(); ++k) list[k] = FirstSyllableCode(PhraseSinoSyllables[k].text);
+        return list;
+    }();
+    if (i + kSyllable > text.size()) return nullptr;
+    const std::uint32_t code = FirstSyllableCode(text.substr(i));
+    for (std::size_t k = 0; k < codes.size(); ++k)
+        if (codes[k] == code) return &PhraseSinoSyllables[k];
+    return nullptr;
+}
+
+SinoNumber SinoNumberAt(std::string_view token, std::size_t most) {
+    constexpr int kGroupPower = 4;  // 만, the first power that starts a group
+    constexpr int kNoPower = 99;
+    unsigned long long total = 0, group = 0;
+    int digit = 0, smallBound = kGroupPower, groupBound = kNoPower, syllables = 0;
+    SinoNumber longest;
+    for (std::size_t i = 0; i + kSyllable <= std::min(token.size(), most); i += kSyllable) {
+        const PhraseSinoSyllable* row = SinoSyllableAt(token, i);
+        if (row == nullptr) break;
+        if (row->digit > 0) {
+            if (digit > 0) break;  // "이삼" is no number
+            digit = row->digit;
+        } else if (row->power < kGroupPower) {
+            if (row->power >= smallBound) break;
+            unsigned long long place = 1;
+            for (int p = 0; p < row->power; ++p) place *= 10;
+            group += static_cast<unsigned long long>(digit > 0 ? digit : 1) * place;
+            digit = 0, smallBound = row->power;
+        } else {
+            if (row->power >= groupBound) break;
+            group += static_cast<unsigned long long>(digit);
+            unsigned long long place = 1;
+            for (int p = 0; p < row->power; ++p) place *= 10;
+            total += (group == 0 ? 1 : group) * place;
+            group = 0, digit = 0, smallBound = kGroupPower, groupBound = row->power;
+        }
+        if (++syllables >= 2) longest = {total + group + static_cast<unsigned long long>(digit), i + kSyllable};
+    }
+    return longest;
+}
+
+SinoNumber SinoNumberWordAt(std::string_view token) {
+    // Two syllables at least: "십자가" is turned away at its second.
+    if (SinoSyllableAt(token, kSyllable) == nullptr || SinoSyllableAt(token, 0) == nullptr) return {};
+    const NumberWordsAgainstUnits& words = AgainstUnits();
+    for (std::size_t most = token.size(); most >= 2 * kSyllable; most -= kSyllable) {
+        const SinoNumber number = SinoNumberAt(token, most);
+        if (number.length == 0) return {};
+        if (number.length == token.size()) return number;
+        const std::string_view unit = token.substr(number.length);
+        const std::string_view name = TypedName(unit);
+        most = number.length;
+        if (!words.MayStartName(unit) || (IsOneSyllable(name) && !IsOneOf(name, PhraseOneSyllableUnitsAgainstNumbers)))
+            continue;
+        const FoldedName folded(unit);
+        if (!ReadName({folded.exact(), folded.lowered()}).empty()) return number;
+    }
+    return {};
 }
 
 const PhraseNumberWord* NumberWordBeforeMultiplierAt(std::string_view text, std::size_t i, std::size_t end) {

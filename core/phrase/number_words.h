@@ -28,6 +28,23 @@ const PhraseNumberWord* NumberWordAgainstUnitAt(std::string_view text, std::size
 // token ending at `end`; null where none is.
 const PhraseNumberWord* NumberWordBeforeMultiplierAt(std::string_view text, std::size_t i, std::size_t end);
 
+// A Sino-Korean number of two syllables or more ("삼십", "이백오십", "천이백"):
+// its value and the length of its syllables; no length where none is.
+struct SinoNumber {
+    unsigned long long value = 0;
+    std::size_t length = 0;
+};
+
+// The Sino-Korean syllable (digit or power) at i, if one is.
+const PhraseSinoSyllable* SinoSyllableAt(std::string_view text, std::size_t i);
+
+// The longest such number the token starts with, of at most `most` bytes.
+SinoNumber SinoNumberAt(std::string_view token, std::size_t most);
+
+// A Sino-Korean number that stands as the whole token ("삼십 평") or against
+// a unit it reads with ("이백오십그램"); no length where none does.
+SinoNumber SinoNumberWordAt(std::string_view token);
+
 // Whether the words stand at i, in any letter case, a blank or the end after them.
 bool WordsAt(std::string_view text, std::size_t i, std::string_view words);
 

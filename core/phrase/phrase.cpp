@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "core/conversion.h"
+#include "core/number/extended_text.h"
 #include "core/number_text.h"
 #include "core/phrase/added_units.h"
+#include "core/phrase/messages.h"
 #include "core/phrase/names.h"
 #include "core/phrase/number.h"
 #include "core/phrase/reading.h"
@@ -21,55 +23,6 @@ namespace mevrano {
 namespace {
 
 using namespace phrasing;
-
-// ---- messages ------------------------------------------------------------
-
-// A name the program offers, as against the user's words (QuotedText).
-std::string QuotedName(std::string_view name) { return "\"" + std::string(name) + "\""; }
-
-std::string Captions(const UnitReadings& readings) {
-    std::string captions;
-    for (std::size_t i = 0; i < readings.size(); ++i) {
-        // Several units of one name in one category ("컵") name it once.
-        const UnitReading* first = readings.begin();
-        if (std::any_of(first, first + i, [&](const UnitReading& r) { return r.category == readings[i].category; }))
-            continue;
-        if (!captions.empty()) captions += ", ";
-        captions += readings[i].category->caption;
-    }
-    return captions;
-}
-
-std::string UnknownNameMessage(std::string_view typed) {
-    const std::string_view name = TypedName(typed);
-    std::string message = "no unit named " + QuotedText(name);
-    if (const auto nearest = UnitNameIndex::Shared().Nearest(name))
-        message += "; did you mean " + QuotedName(*nearest) + "?";
-    return message;
-}
-
-std::string FailureMessage(const Reading& r, NumberMarks marks) {
-    switch (r.failure) {
-    case Failure::None: break;
-    case Failure::TooLong: return "phrase longer than " + std::to_string(kPhraseLimit) + " bytes";
-    case Failure::Empty: return "empty phrase";
-    case Failure::NoNumber: return "no number at the start of " + QuotedText(r.phrase);
-    case Failure::MalformedNumber:
-        return QuotedText(r.word) + " is not a number (the decimal mark is " +
-               QuotedName(std::string_view(&marks.decimal, 1)) + ")";
-    case Failure::ZeroDenominator: return QuotedText(r.word) + " divides by zero";
-    case Failure::TooManyWords:
-        return "more than " + std::to_string(kMostWords) + " words after " + QuotedText(r.number);
-    case Failure::NoUnit: return "no unit after " + QuotedText(r.number);
-    case Failure::NothingAfterConnector: return "no unit after " + QuotedText(r.word);
-    case Failure::UnknownSource:
-    case Failure::UnknownTarget: return UnknownNameMessage(r.word);
-    case Failure::DifferentThings:
-        return QuotedText(TypedName(r.word)) + " (" + Captions(r.from) + ") and " +
-               QuotedText(TypedName(r.otherWord)) + " (" + Captions(r.to) + ") measure different things";
-    }
-    return {};
-}
 
 // ---- answers -------------------------------------------------------------
 
@@ -107,10 +60,10 @@ public:
             return;
         }
         answer.total = *value;
-        const Extended whole = Trunc(*value);
+        const auto [whole, rest] = SplitAsShown(category, from.index, to.index, *value);
         answer.result = FormatResult(whole, marks_);
-        if (const auto rest = TryConvert(category, to.index, secondTo, *value - whole, input, answer.error))
-            answer.remainder = FormatResult(*rest, marks_);
+        if (const auto remainder = TryConvert(category, to.index, secondTo, rest, input, answer.error))
+            answer.remainder = FormatResult(*remainder, marks_);
     }
 
     std::vector<PhraseAnswer> Take() { return std::move(answers_); }
@@ -127,6 +80,41 @@ private:
             error = e.DisplayText();
             return std::nullopt;
         }
+    }
+
+    // A result in two units: the whole count the output box shows, and the
+    // rest to the digits the two units' factors carry, so that "2.1 days to
+    // h min" (a day is 0.041666667 hours) is 50 h 24 min, not 50 h 23.99998
+    // min, while "185 cm in feet and inches" keeps every digit it has. The
+    // parts add up to what the box shows; where the box rounds up to the
+    // next whole count, nothing is left over.
+    std::pair<Extended, Extended> SplitAsShown(const Category& category, int from, int to, Extended result) const {
+        constexpr int kShownDigits = 7, kAllDigits = 18;
+        int digits = kAllDigits;
+        for (const int unit : {from, to})
+            if (const int carried = RoundedFactorDigits(category.units[unit].factor)) digits = std::min(digits, carried);
+        digits = std::max(digits, kShownDigits);
+        const Extended shown = TryParseNumber(FormatResult(result, marks_), marks_).value_or(result);
+        const Extended carried = TryParseNumber(GeneralText(result, digits)).value_or(result);
+        const Extended whole = Trunc(shown);
+        Extended rest = carried - whole;
+        if (rest != 0 && SignBit(rest) != SignBit(carried)) rest = 0;
+        return {whole, rest};
+    }
+
+    // The significant digits of a factor written rounded ("0.041666667" has
+    // 8); 0 for one short enough to be exact ("60", "3.6E9", "100").
+    static int RoundedFactorDigits(std::string_view factor) {
+        constexpr int kMostExactDigits = 4;
+        factor = factor.substr(0, factor.find_first_of("eE"));
+        std::string digits;
+        for (const char c : factor)
+            if (c >= '0' && c <= '9') digits += c;
+        const std::size_t first = digits.find_first_not_of('0');
+        if (first == std::string::npos) return 0;
+        const std::size_t last = digits.find_last_not_of('0');
+        const int count = static_cast<int>(last - first + 1);
+        return count <= kMostExactDigits ? 0 : count;
     }
 
     std::string_view value_;
@@ -174,10 +162,10 @@ std::string UnitNameOf(const PhraseAnswer& answer, int index, const AddedUnit* a
 
 }  // namespace
 
-std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks) {
+std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks, MessageLanguage language) {
     ShapeRoom room;
     const Reading reading = Read(text, marks, room);
-    if (reading.failure != Failure::None) throw PhraseError(FailureMessage(reading, marks));
+    if (reading.failure != Failure::None) throw PhraseError(FailureMessage(reading, marks, language));
     return AnswersOf(reading, marks);
 }
 

@@ -54,9 +54,15 @@ public:
     using MevranoError::MevranoError;
 };
 
+// The language of a PhraseError's message: the interface's. The window and
+// the page speak Korean; the converter speaks its locale's language.
+enum class MessageLanguage { English, Korean };
+
 // Every reading of the phrase, best first. Throws PhraseError for a text
-// that is not a phrase or names no unit pair that shares a category.
-std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks = {});
+// that is not a phrase or names no unit pair that shares a category, its
+// message in the language given.
+std::vector<PhraseAnswer> AnswerPhrase(std::string_view text, NumberMarks marks = {},
+                                       MessageLanguage language = MessageLanguage::English);
 
 // The same without the error, for callers that see every text a user types
 // (desktop search): no answers for a text that is not a phrase, at almost

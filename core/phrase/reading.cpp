@@ -30,9 +30,22 @@ bool IsMeasuredWord(std::string_view word) {
     const auto particle = std::find_if(std::begin(PhraseTopicParticles), std::end(PhraseTopicParticles),
                                        [&](std::string_view p) { return word.ends_with(p); });
     if (particle == std::end(PhraseTopicParticles) || word.size() == particle->size()) return false;
+    // "무게는", "면적은": a word for what is measured needs no reading.
+    if (IsOneOf(word.substr(0, word.size() - particle->size()), PhraseMeasureWords)) return true;
     for (std::size_t i = 0; i < word.size();) {
         const Utf8Character c = Utf8At(word, i);
         if (!IsLetter(c.code)) return false;
+        i += c.length;
+    }
+    return ReadWord(word).empty();
+}
+
+// A word of Hangul alone that is no unit ("아파트"), of two syllables or more.
+bool IsBareHangulWord(std::string_view word) {
+    if (word.size() < 6) return false;
+    for (std::size_t i = 0; i < word.size();) {
+        const Utf8Character c = Utf8At(word, i);
+        if (c.code < U'\uAC00' || c.code > U'\uD7A3') return false;
         i += c.length;
     }
     return ReadWord(word).empty();
@@ -47,8 +60,9 @@ bool ShareACategory(const UnitReadings& from, const UnitReadings& to) {
 // share a category; failing that, the most telling failure.
 class SplitSearch {
 public:
-    SplitSearch(const Words& words, const Category* quantity, std::string_view before, Reading& reading)
-        : words_(words), quantity_(quantity), before_(before), reading_(reading) {}
+    SplitSearch(const Words& words, const Shaped& shaped, Reading& reading)
+        : words_(words), quantity_(shaped.quantity), before_(shaped.before),
+          unitAgainstNumber_(shaped.unitAgainstNumber), reading_(reading) {}
 
     void Run() {
         if (Search()) return;
@@ -65,6 +79,24 @@ public:
             if (Search()) return;
         }
         if (best_ == Failure::None) FailOnSource();
+        // "3 centimetr to mm": a word one slip from a long name reads as that
+        // name, where nothing else reads; the answer shows the name meant.
+        if (best_ == Failure::UnknownSource || best_ == Failure::UnknownTarget) {
+            const Reading failed = reading_;
+            const Failure failedBest = best_;
+            slips_ = true, twoTargets_ = false, partnered_ = false;
+            if (Search()) return;
+            reading_ = failed;
+            best_ = failedBest;
+        }
+    }
+
+    // Words first to last - 1 as a name; one word that reads as no name,
+    // in the pass over slips, as the name it is a slip from.
+    UnitReadings Named(std::size_t first, std::size_t last) const {
+        UnitReadings readings = ReadName(words_.Folded(first, last));
+        if (readings.empty() && slips_ && last - first == 1) readings = ReadSlipped(words_[first]);
+        return readings;
     }
 
 private:
@@ -93,7 +125,7 @@ private:
     // The units source words 0 to s - 1 name, of the quantity the shaping
     // decided where it did.
     UnitReadings ReadSource(std::size_t s) const {
-        const UnitReadings named = WithAddedUnits(ReadName(words_.Folded(0, s)), words_.Folded(0, s), before_);
+        const UnitReadings named = WithAddedUnits(Named(0, s), words_.Folded(0, s), before_);
         if (quantity_ == nullptr) return named;
         UnitReadings kept;
         for (const UnitReading& r : named)
@@ -108,7 +140,7 @@ private:
             Fail(Failure::NothingAfterConnector, words_[t - 1]);
             return false;
         }
-        if (t == n) return Succeed(from, {}, false);
+        if (t == n) return SucceedWithoutTarget(s, from);
         const std::string_view target = words_.Span(t, n);
         UnitReadings to = n - t > kLongestName ? UnitReadings{} : ReadTarget(t, from);
         if (to.empty() && partnered_ && n - t <= kLongestName) to = ReadPartnered(words_.Folded(t, n), from);
@@ -122,6 +154,10 @@ private:
             // "2 T to ml": a source read only beside a unit of its quantity.
             const UnitReadings beside = WithUnitsBeside(from, words_.Folded(0, s), to);
             if (ShareACategory(beside, to)) return Succeed(beside, to, true);
+            // "10 m/s는 몇 킬로": a name of another quantity that means this one beside it.
+            if (n - t <= kLongestName)
+                if (UnitReadings partnered = ReadPartnered(words_.Folded(t, n), from); !partnered.empty())
+                    return Succeed(from, partnered, true);
             if (Fail(Failure::DifferentThings, words_.Span(0, s))) {
                 reading_.otherWord = target;
                 reading_.from = from;
@@ -134,17 +170,29 @@ private:
 
     UnitReadings ReadTarget(std::size_t t, const UnitReadings& from) const {
         const FoldedSpan name = words_.Folded(t, words_.size());
-        return WithUnitsBeside(WithAddedUnits(ReadName(name), name, before_), name, from);
+        return WithUnitsBeside(WithAddedUnits(Named(t, words_.size()), name, before_), name, from);
     }
 
-    // "30평 아파트는 몇 제곱미터": a word for what is measured right after the
-    // source, passed over as one before the number is, where the rest reads.
+    // "30평 아파트는 몇 제곱미터", "2근의 무게는 몇 kg", "30평 아파트의 면적":
+    // words for what is measured right after the source, passed over as
+    // those before the number are, where the rest reads or nothing follows.
     bool PassOverMeasured(std::size_t s, const UnitReadings& from, std::size_t t) {
+        constexpr std::size_t kMostMeasured = 3;
         const std::size_t n = words_.size();
-        if (t != s || t + 1 == n || !IsMeasuredWord(words_[t])) return false;
-        std::size_t u = t + 1;
-        while (u < n && IsSeparator(words_[u])) ++u;
-        return u < n && TrySplit(s, from, u);
+        if (t != s) return false;
+        // A bare word ("25평 아파트 면적은") is passed over only right before
+        // one with its particle.
+        std::size_t u = t;
+        for (std::size_t passed = 0; passed < kMostMeasured && u < n; ++passed) {
+            if (!IsMeasuredWord(words_[u]) &&
+                !(u + 1 < n && IsMeasuredWord(words_[u + 1]) && IsBareHangulWord(words_[u])))
+                break;
+            ++u;
+            while (u < n && IsSeparator(words_[u])) ++u;
+        }
+        if (u == t) return false;
+        if (u == n) return SucceedWithoutTarget(s, from);
+        return TrySplit(s, from, u);
     }
 
     // "화씨 몇 도", "초속 몇 m로": a scale or a speed word, then its unit, with
@@ -184,6 +232,17 @@ private:
             }
         }
         return false;
+    }
+
+    // "100원" is a price and "5G" a network: such a name written against the
+    // number is a unit only with a target.
+    bool SucceedWithoutTarget(std::size_t s, const UnitReadings& from) {
+        const std::string_view source = words_.Span(0, s);
+        if (unitAgainstNumber_ && IsOneOf(TypedName(source), PhraseNamesNeedingATarget)) {
+            Fail(Failure::NeedsATarget, source);
+            return false;
+        }
+        return Succeed(from, {}, false);
     }
 
     bool Succeed(const UnitReadings& from, const UnitReadings& to, bool hasTarget) {
@@ -228,10 +287,12 @@ private:
     const Words& words_;
     const Category* quantity_;
     WordsBefore before_;
+    bool unitAgainstNumber_;
     Reading& reading_;
     Failure best_ = Failure::None;
     bool twoTargets_ = false;
     bool partnered_ = false;
+    bool slips_ = false;
 };
 
 }  // namespace
@@ -290,7 +351,7 @@ Reading Read(std::string_view text, NumberMarks marks, ShapeRoom& room) {
     }
     words.Fold();
     reading.before = shaped.before;
-    SplitSearch(words, shaped.quantity, shaped.before, reading).Run();
+    SplitSearch(words, shaped, reading).Run();
     return reading;
 }
 

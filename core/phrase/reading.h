@@ -26,6 +26,7 @@ enum class Failure {
     UnknownSource,
     NothingAfterConnector,
     UnknownTarget,
+    NeedsATarget,
     DifferentThings,
 };
 

@@ -16,6 +16,7 @@
 #include "core/phrase/prefixed.h"
 #include "core/phrase/unit_parts.h"
 #include "core/phrase/split.h"
+#include "core/phrase/statement.h"
 #include "core/text/ascii.h"
 #include "core/text/blanks.h"
 #include "core/text/utf8.h"
@@ -67,21 +68,48 @@ bool TakeSign(std::string_view& number) {
 
 // Where the number starts and what kind it is.
 struct NumberAt {
-    enum Kind { None, Digits, Fraction, Word } kind = None;
+    enum Kind { None, Digits, Fraction, Word, Sino } kind = None;
     std::size_t at = 0;
     const PhraseNumberWord* word = nullptr;
     const PhraseFraction* fraction = nullptr;
+    SinoNumber sino{};
 };
+
+bool IsHangulSyllableAt(std::string_view text, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0xEA || byte > 0xED) return false;
+    const char32_t code = Utf8At(text, i).code;
+    return code >= 0xAC00 && code <= 0xD7A3;
+}
+
+// "키180cm", "몸무게70kg": digits glued after a Hangul word start the value;
+// the word is one for what is measured. Not after an ordinal's prefix
+// ("제3자"). Where the digits start, else npos.
+std::size_t DigitsInsideWord(std::string_view token) {
+    std::size_t i = 0;
+    while (i + 3 <= token.size() && IsHangulSyllableAt(token, i)) i += 3;
+    if (i == 0 || i == token.size() || !IsAsciiDigit(token[i])) return std::string_view::npos;
+    for (const std::string_view prefix : PhraseOrdinalPrefixes)
+        if (token.starts_with(prefix)) return std::string_view::npos;
+    return i;
+}
 
 NumberAt FindNumberApart(std::string_view text, NumberMarks marks) {
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         if (StartsWithDigits(text.substr(i), marks)) return {NumberAt::Digits, i};
+        // "=5kg lb": a sign left over from a formula, against the number.
+        if (text[i] == '=' && StartsWithDigits(text.substr(i + 1), marks)) return {NumberAt::Digits, i + 1};
         // A minus sign against a fraction ("-½") is left to the words before it.
         const std::size_t f = i + MinusSignLength(text.substr(i));
         if (const PhraseFraction* fraction = FractionAt(text, f)) return {NumberAt::Fraction, f, nullptr, fraction};
         const std::size_t end = TokenEnd(text, i);
         if (const PhraseNumberWord* word = NumberWordAt(text, i, end)) return {NumberAt::Word, i, word};
+        const std::string_view token = text.substr(i, end - i);
+        if (const SinoNumber sino = SinoNumberAt(token, token.size()); sino.length == token.size() && sino.length > 0)
+            return {NumberAt::Sino, i, nullptr, nullptr, sino};
+        if (const std::size_t digits = DigitsInsideWord(token); digits != std::string_view::npos)
+            return {NumberAt::Digits, i + digits};
         i = SkipBlanks(text, end);
     }
     return {};
@@ -94,6 +122,8 @@ NumberAt FindNumberAgainstUnit(std::string_view text, std::size_t last) {
     for (std::size_t count = 0; count <= kMostWordsBefore && i < last; ++count) {
         const std::size_t end = TokenEnd(text, i);
         if (const PhraseNumberWord* word = NumberWordAgainstUnitAt(text, i, end)) return {NumberAt::Word, i, word};
+        if (const SinoNumber sino = SinoNumberWordAt(text.substr(i, end - i)); sino.length > 0)
+            return {NumberAt::Sino, i, nullptr, nullptr, sino};
         if (const PhraseNumberWord* word = NumberWordBeforeMultiplierAt(text, i, end)) return {NumberAt::Word, i, word};
         i = SkipBlanks(text, end);
     }
@@ -168,6 +198,7 @@ public:
             return Failed(failure, failed_);
         // The reader says what is wrong with a malformed number.
         if (malformed_) return Ready(text.substr(number.at));
+        const bool againstNumber = !rest.empty() && !IsBlankAt(rest, 0);
         AddAndAHalf(rest);
         std::string_view unit = ValueInParts(rest);
         if (unit.empty()) AddHalf(rest);
@@ -175,17 +206,38 @@ public:
         if (lead.belowZero || lead.minus) Negate();
         if (unit.empty() && !lead.speed.empty()) unit = SpeedUnit(lead.speed, rest);
         if (unit.empty()) unit = Prefix(rest);
-        if (!changed_) {
-            Shaped shaped = Ready(text);
-            shaped.numberEnd = number_.size();
-            return shaped;
+        // "1 foot is 0.3 m": the first value in the claimed result's unit.
+        std::optional<Statement> statement;
+        if (lead.target.empty()) statement = ReadStatement(rest, marks_);
+        // "2 = 3 m" names no unit for its first value: no statement of one.
+        if (statement && unit.empty() && statement->source.empty()) statement.reset();
+        if (statement) {
+            changed_ = true;
+            const std::size_t sourceEnd = static_cast<std::size_t>(statement->source.data() - rest.data()) +
+                                          statement->source.size();
+            return Write(unit, rest.substr(0, sourceEnd), lead.target, &*statement);
         }
-        return Write(unit, rest, lead.target);
+        Shaped shaped;
+        if (!changed_) {
+            shaped = Ready(text);
+            shaped.numberEnd = number_.size();
+        } else {
+            shaped = Write(unit, rest, lead.target);
+        }
+        shaped.unitAgainstNumber = againstNumber;
+        return shaped;
     }
 
 private:
     // The number at the start of `rest`, taken off it.
     ShapeFailure ReadNumber(const NumberAt& at, std::string_view& rest) {
+        if (at.kind == NumberAt::Sino) {
+            room_.number.WriteWhole(at.sino.value);
+            rest.remove_prefix(at.sino.length);
+            number_ = room_.number.view();
+            changed_ = true;
+            return ShapeFailure::None;
+        }
         if (at.kind == NumberAt::Word) {
             room_.number.WriteValue(at.word->value, marks_);
             rest.remove_prefix(at.word->text.size());
@@ -364,7 +416,8 @@ private:
         changed_ = true;
     }
 
-    Shaped Write(std::string_view unit, std::string_view rest, std::string_view target) {
+    Shaped Write(std::string_view unit, std::string_view rest, std::string_view target,
+                 const Statement* statement = nullptr) {
         FixedText<kShapedTextLimit>& out = room_.shaped;
         out.Clear();
         out.Append(number_);
@@ -373,14 +426,20 @@ private:
             out.Append(unit);
             out.Append(" ");
         }
-        if (halfAt_ != nullptr) {
+        if (halfAt_ != nullptr && halfAt_ < rest.data() + rest.size()) {
             const std::size_t half = static_cast<std::size_t>(halfAt_ - rest.data());
             out.Append(rest.substr(0, half));
             rest.remove_prefix(half + PhraseHalf.size());
         }
         out.Append(rest);
+        if (statement != nullptr) {
+            out.Append(" to ");
+            out.Append(statement->leadIn);
+            out.Append(" ");
+            out.Append(statement->target);
+        }
         // With no unit after the number, the reader says so of the number.
-        const bool noUnit = unit.empty() && TrimBlanks(rest).empty();
+        const bool noUnit = statement == nullptr && unit.empty() && TrimBlanks(rest).empty();
         if (!target.empty() && !noUnit) {
             out.Append(" to ");
             out.Append(target);
@@ -411,7 +470,7 @@ bool MayHoldANumber(std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
             if (IsAsciiDigit(text[i])) return true;
-            needsFolding = needsFolding || byte == '?';
+            needsFolding = needsFolding || byte == '?' || byte == ':';
             continue;
         }
         needsFolding = needsFolding || byte == 0xEF || byte == 0xE3;
@@ -428,6 +487,8 @@ bool MayHoldANumber(std::string_view text) {
     std::size_t i = 0;
     for (std::size_t count = 0; count <= kMostWordsBefore && i < text.size(); ++count) {
         const std::size_t end = TokenEnd(text, i);
+        // "억천시속": a Sino-Korean number may start with a power, which starts no number word.
+        if (SinoSyllableAt(text, i) != nullptr && SinoNumberWordAt(text.substr(i, end - i)).length > 0) return true;
         if (MayStartNumberWord(text.substr(i, end - i)) &&
             (NumberWordAt(text, i, end) != nullptr || NumberWordAgainstUnitAt(text, i, end) != nullptr ||
              NumberWordBeforeMultiplierAt(text, i, end) != nullptr))

@@ -42,6 +42,9 @@ struct Shaped {
     // is 75 분, a time, though 분 is an angle too).
     const Category* quantity = nullptr;
     std::string_view before;  // the words before the value ("사과 한 근")
+    // The unit's word written against the number ("100원", "5G"), as price
+    // tags and names of things write it.
+    bool unitAgainstNumber = false;
 };
 
 // Whether the text holds a number at all, in digits (ASCII or full-width),

@@ -18,6 +18,8 @@ const WordFilter& Fillers() {
         WordFilter words;
         for (const auto list : {std::span<const std::string_view>(PhraseFillerWords),
                                 std::span<const std::string_view>(PhraseParticles),
+                                std::span<const std::string_view>(PhraseClauseWords),
+                                std::span<const std::string_view>(PhraseMeasureWords),
                                 std::span<const std::string_view>(PhraseEnglishFillers)})
             for (const std::string_view word : list) words.Add(word);
         return words;
@@ -32,6 +34,7 @@ const WordFilter& Fillers() {
 bool IsFiller(std::string_view word) {
     if (!Fillers().MayHold(word)) return false;
     return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles) ||
+           IsOneOf(word, PhraseClauseWords) || IsOneOf(word, PhraseMeasureWords) ||
            IsOneOfIgnoringCase(word, PhraseEnglishFillers);
 }
 

@@ -39,6 +39,11 @@ bool JoinsTheNextWords(std::string_view rest, std::size_t wordAt, std::size_t wo
     return false;
 }
 
+bool HoldsAClaimSign(std::string_view word) {
+    return std::any_of(std::begin(PhraseClaimSigns), std::end(PhraseClaimSigns),
+                       [&](std::string_view sign) { return word.find(sign) != std::string_view::npos; });
+}
+
 // The units of the two names that share a category, the first such. Not
 // temperatures: "100 C 5 F" is no sum, as a scale's zero is arbitrary.
 std::optional<std::pair<UnitReading, UnitReading>> Shared(const UnitReadings& first, const UnitReadings& second) {
@@ -125,6 +130,7 @@ struct Part {
     UnitReading before, unit;
     Extended value;
     std::size_t end;  // of the part's unit word, or of its number where the unit goes unsaid
+    bool endsAClause = false;  // its word carries a particle: no part follows
 };
 
 std::optional<Part> NextPart(std::string_view rest, std::size_t from, const UnitReadings& before, bool apart,
@@ -142,10 +148,22 @@ std::optional<Part> NextPart(std::string_view rest, std::size_t from, const Unit
     const bool against = wordAt == number->end;
     if (wordEnd > wordAt && (number->apart || against) && !JoinsTheNextWords(rest, wordAt, wordEnd))
         if (const auto units = Shared(before, ReadWordWithAdded(rest.substr(wordAt, wordEnd - wordAt))))
-            return Part{units->first, units->second, *value, wordEnd};
+            return Part{units->first, units->second, *value, wordEnd,
+                        CarriesParticle(rest.substr(wordAt, wordEnd - wordAt))};
     if (UnitGoesUnsaid(rest, *number))
         if (const auto units = Customary(before)) return Part{units->first, units->second, *value, number->end};
     return std::nullopt;
+}
+
+// Adds the part to the sum in `unit`, the smaller of the two: "6 ft 1 in" is
+// 73 inches, and so is "1 in + 6 ft" written smallest first.
+void AddPart(UnitReading& unit, Extended& sum, Extended sign, const Part& part) {
+    if (ConvertReading(part.unit, unit, 1) > 1) {
+        sum += sign * ConvertReading(part.unit, unit, part.value);
+        return;
+    }
+    sum = ConvertReading(unit, part.unit, sum) + sign * part.value;
+    unit = part.unit;
 }
 
 }  // namespace
@@ -161,6 +179,9 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
         unitEnd += Utf8At(rest, unitEnd).length;
     if (unitEnd == unitAt || !PartNumberAt(rest, unitEnd, marks)) return std::nullopt;
     const std::string_view firstWord = rest.substr(unitAt, unitEnd - unitAt);
+    // A particle ends a clause: "1자는 30.3cm" states a length, it adds none;
+    // nor does "1gal(≈)3.8L", a claim in brackets.
+    if (CarriesParticle(firstWord) || HoldsAClaimSign(firstWord)) return std::nullopt;
     const UnitReadings firstUnit = ReadWordWithAdded(firstWord);
     if (firstUnit.empty()) return std::nullopt;
     // A foot sign is always apart from the inches after it ("6'1\"").
@@ -170,14 +191,20 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
     try {
         // A sign before the first part is the whole value's ("-2 lb 1 oz").
         const Extended sign = SignBit(*a) ? -1 : 1;
-        Extended sum = ConvertReading(second->before, second->unit, *a) + sign * second->value;
-        UnitReading unit = second->unit;
+        UnitReading unit = second->before;
+        Extended sum = *a;
+        AddPart(unit, sum, sign, *second);
         std::size_t end = second->end;
         UnitReadings last;
-        last.Add(unit);
-        if (const std::optional<Part> third = NextPart(rest, end, last, false, marks)) {
-            sum = ConvertReading(unit, third->unit, sum) + sign * third->value;
-            unit = third->unit;
+        last.Add(second->unit);
+        const std::optional<Part> third =
+            second->endsAClause ? std::nullopt : NextPart(rest, end, last, false, marks);
+        if (third) {
+            // Three parts go largest first ("2 km 300 m 20 cm"); in another
+            // order they are no one value.
+            const bool largestFirst = unit.index == second->unit.index;
+            if (!largestFirst || Convert(*unit.category, third->unit.index, unit.index, 1) > 1) return std::nullopt;
+            AddPart(unit, sum, sign, *third);
             end = third->end;
         }
         // A number after the last part's unit would make it a power of the

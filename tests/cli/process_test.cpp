@@ -190,6 +190,11 @@ TEST(ConverterProcess, AnswersPhrases) {
          "mevrano-convert: no unit named 'floops'; did you mean \"feet\"?\n"},
         {"units of different things", {"-q", "1 inch to kg"}, "", "", 2,
          "mevrano-convert: 'inch' (길이) and 'kg' (질량) measure different things\n"},
+        // the phrase reader speaks the locale's language; LC_ALL comes before LANG
+        {"a Korean locale's message", {"-q", "5 floops to m"}, "", "", 2,
+         "mevrano-convert: 'floops'라는 단위는 없습니다; \"feet\"를 찾으셨나요?\n", false, {"LANG=ko_KR.UTF-8"}},
+        {"LC_ALL over LANG", {"-q", "5 floops to m"}, "", "", 2,
+         "mevrano-convert: no unit named 'floops'", false, {"LC_ALL=C", "LANG=ko_KR.UTF-8"}},
         {"control characters are escaped", {"-q", "5 \x1b[2J"}, "", "", 2, "no unit named '\\x1b[2J'"},
         {"the locale's marks", {"-q", "1,5 m to cm"}, "", "1,5 meter = 150 cm\t길이\n", 0, "", false,
          kCommaLocale},

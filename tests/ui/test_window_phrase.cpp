@@ -197,7 +197,7 @@ private slots:
         QVERIFY(window.Active());
         QTRY_COMPARE(window.boxes.seen.size(), 1);
         const MessageBoxSeen& box = window.boxes.seen.front();
-        QCOMPARE(box.text, QStringLiteral("no unit named 'floops'; did you mean \"feet\"?."));
+        QCOMPARE(box.text, QStringLiteral("'floops'라는 단위는 없습니다; \"feet\"를 찾으셨나요?."));
         QCOMPARE(box.caption, QStringLiteral("Mevrano"));
         QCOMPARE(box.icon, QMessageBox::Critical);
         Seen seen = window.Now();

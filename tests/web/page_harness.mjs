@@ -144,9 +144,12 @@ export function referenceBatch(code, from, to, value) {
 // The converter's answer lines for a phrase read from its input, where it
 // may hold any byte: its answers, or "error: " and why it is no phrase.
 export function referencePhraseInput(phrase) {
+  // The point as the decimal mark, and the page's language for a message.
+  const { LC_ALL, ...environment } = process.env;
   try {
     return execFileSync(converter, ['-q'], { input: `${phrase}\n`, stdio: 'pipe',
-      env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' }).trimEnd().split('\n');
+      env: { ...environment, LC_NUMERIC: 'C.UTF-8', LC_MESSAGES: 'ko_KR.UTF-8' },
+      encoding: 'utf8' }).trimEnd().split('\n');
   } catch (failure) {
     return failure.stdout.trimEnd().split('\n');
   }
@@ -176,10 +179,13 @@ export function referenceList(code) {
   return lines.map((line) => line.split('\t'));
 }
 
-// The converter's message for a text that is no phrase.
+// The converter's message for a text that is no phrase, under a Korean
+// locale: the page speaks Korean.
 export function referencePhraseError(phrase) {
+  const { LC_ALL, LC_MESSAGES, ...environment } = process.env;
   try {
-    execFileSync(converter, ['-q', phrase], { encoding: 'utf8', stdio: 'pipe' });
+    execFileSync(converter, ['-q', phrase],
+      { encoding: 'utf8', stdio: 'pipe', env: { ...environment, LANG: 'ko_KR.UTF-8' } });
   } catch (failure) {
     // The first line is the message; the converter's hint to its --help follows.
     return failure.stderr.split('\n')[0].replace(/^mevrano-convert: /, '');

@@ -181,7 +181,7 @@ TEST(PhraseJson, TheWholeTextEvenPastANul) {
 
 TEST(PhraseJson, TheReasonShowsHiddenCharactersEscaped) {
     EXPECT_EQ(PhraseJson("5 in\u200bch", kPoint),
-              R"({"answers":[],"error":"no unit named 'in\\u{200B}ch'; did you mean \"inch\"?"})");
+              R"({"answers":[],"error":"'in\\u{200B}ch'라는 단위는 없습니다; \"inch\"를 찾으셨나요?"})");
 }
 
 TEST(PhraseJson, InputTextInTheMarksGiven) {
