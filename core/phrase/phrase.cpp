@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/conversion.h"
-#include "core/number/extended_text.h"
+#include "core/number/backend.h"
 #include "core/number_text.h"
 #include "core/phrase/added_units.h"
 #include "core/phrase/messages.h"
