@@ -70,7 +70,8 @@ const std::vector<std::string>& ParseSample() {
         std::uniform_int_distribution<int> everyday(0, 999999999), anyExponent(-4950, 4913);
         for (int i = 0; i < 512; ++i) texts.push_back(std::to_string(everyday(random) / 1000.0));
         for (int i = 0; i < 512; ++i)
-            texts.push_back(std::to_string(random() % 10000000000000000000u) + "e" + std::to_string(anyExponent(random)));
+            texts.push_back(std::to_string(random() % 10000000000000000000u) + "e" +
+                            std::to_string(anyExponent(random)));
         return texts;
     }();
     return sample;
@@ -129,8 +130,8 @@ const std::vector<mevrano::Extended>& ImageSample() {
         std::vector<mevrano::Extended> values;
         for (int i = 0; i < 1024; ++i) {
             if (i % 4 == 3) {
-                values.push_back(mevrano::ScaleByPowerOfTwo(static_cast<mevrano::Extended>(random() | (UINT64_C(1) << 63)),
-                                            anyPowerOfTwo(random) - 63));
+                values.push_back(mevrano::ScaleByPowerOfTwo(
+                    static_cast<mevrano::Extended>(random() | (UINT64_C(1) << 63)), anyPowerOfTwo(random) - 63));
             } else {
                 values.push_back(std::pow(10.0L, static_cast<long double>(everyday(random))));
             }
@@ -163,8 +164,14 @@ mevrano::EighteenDigits SnprintfEighteenDigits(mevrano::Extended value) {
     return {digits, std::atoi(text.data() + 20) + 1};
 }
 
-BENCHMARK(EighteenDigitImage<mevrano::ExactEighteenDigits>)->Name("Image/to_chars(scientific,17)")->Apply(IterationsAsAsked);
-BENCHMARK(EighteenDigitImage<SnprintfEighteenDigits>)->Name("Image/snprintf(%.17Le)+uselocale(C)")->Apply(IterationsAsAsked);
-BENCHMARK(EighteenDigitImage<mevrano::FastEighteenDigits>)->Name("Image/128-bit table+exact fallback")->Apply(IterationsAsAsked);
+BENCHMARK(EighteenDigitImage<mevrano::ExactEighteenDigits>)
+    ->Name("Image/to_chars(scientific,17)")
+    ->Apply(IterationsAsAsked);
+BENCHMARK(EighteenDigitImage<SnprintfEighteenDigits>)
+    ->Name("Image/snprintf(%.17Le)+uselocale(C)")
+    ->Apply(IterationsAsAsked);
+BENCHMARK(EighteenDigitImage<mevrano::FastEighteenDigits>)
+    ->Name("Image/128-bit table+exact fallback")
+    ->Apply(IterationsAsAsked);
 
 }  // namespace

@@ -50,7 +50,7 @@ constexpr std::string_view kWorst[] = {
     "5 분",
     "5 floops to m",
     "1 ft.pdl",  // torque and energy: 15 answers
-    "1 킬로",   // kilometre and kilogram: 14 answers
+    "1 킬로",  // kilometre and kilogram: 14 answers
     "-1,234,567.891e-3 miles per hour을 몇 miles per hour으로 변환",
     "2 km 300 m 20 cm to mile",  // three parts, each carried into the next unit
     "1 yard 2 feet 3 inches to centimeters",
@@ -66,7 +66,7 @@ constexpr std::string_view kWorst[] = {
     "섭씨 30도면 화씨로 몇 도",
     "10 m/s는 몇 킬로",
     "3 centimetr to mm",  // read as the one name a slip away
-    "5 inchs to cm",      // two names a slip away: refused, with a suggestion
+    "5 inchs to cm",  // two names a slip away: refused, with a suggestion
     "2.1 days to h min",
 };
 

@@ -59,24 +59,21 @@ QDBusMessage Message(const QString& path, const QString& interface, const QStrin
 }
 
 QDBusMessage Match(const QString& text) {
-    return Message(kRunnerPath, QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"),
-                   {text});
+    return Message(kRunnerPath, QStringLiteral("org.kde.krunner1"), QStringLiteral("Match"), {text});
 }
 
 QDBusMessage InitialResultSet(const QString& text) {
-    return Message(kGnomePath, QStringLiteral("org.gnome.Shell.SearchProvider2"),
-                   QStringLiteral("GetInitialResultSet"),
+    return Message(kGnomePath, QStringLiteral("org.gnome.Shell.SearchProvider2"), QStringLiteral("GetInitialResultSet"),
                    {text.split(QLatin1Char(' '), Qt::SkipEmptyParts)});
 }
 
 QDBusMessage ResultMetas(const QStringList& ids) {
-    return Message(kGnomePath, QStringLiteral("org.gnome.Shell.SearchProvider2"),
-                   QStringLiteral("GetResultMetas"), {ids});
+    return Message(kGnomePath, QStringLiteral("org.gnome.Shell.SearchProvider2"), QStringLiteral("GetResultMetas"),
+                   {ids});
 }
 
 QDBusMessage Ping() {
-    return Message(kGnomePath, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"),
-                   {});
+    return Message(kGnomePath, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"), {});
 }
 
 // Milliseconds for one call and its answer.
@@ -139,9 +136,8 @@ Memory FloorMemory() {
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
     for (int i = 0; i < 1000 && !bus->isServiceRegistered(name).value(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    QDBusMessage ping = QDBusMessage::createMethodCall(name, QStringLiteral("/floor"),
-                                                       QStringLiteral("org.freedesktop.DBus.Peer"),
-                                                       QStringLiteral("Ping"));
+    QDBusMessage ping = QDBusMessage::createMethodCall(
+        name, QStringLiteral("/floor"), QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
     QDBusConnection::sessionBus().call(ping);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const Memory memory = MemoryOf(static_cast<uint>(floor.processId()));
@@ -151,8 +147,8 @@ Memory FloorMemory() {
 }
 
 void Row(const char* what, const std::vector<double>& ms, const char* goal) {
-    std::printf("| %s | %zu | %.3f | %.3f | %.3f | %s |\n", what, ms.size(), Percentile(ms, 0.5),
-                Percentile(ms, 0.99), *std::max_element(ms.begin(), ms.end()), goal);
+    std::printf("| %s | %zu | %.3f | %.3f | %.3f | %s |\n", what, ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.99),
+                *std::max_element(ms.begin(), ms.end()), goal);
 }
 
 }  // namespace
@@ -199,12 +195,11 @@ int main(int argc, char* argv[]) {
     Row("GNOME GetResultMetas (all ids of a phrase)", metas, "< 2 / < 5");
     Row("cold start: activation to first answer", cold, "< 100");
     std::printf("\n| idle service | RSS MB | PSS MB | goal |\n|---|---|---|---|\n");
-    std::printf("| started, first query answered | %.1f | %.1f | RSS < 10 |\n",
-                started.rss / 1024.0, started.pss / 1024.0);
-    std::printf("| after %d rounds of queries | %.1f | %.1f | RSS < 10 |\n", rounds,
-                used.rss / 1024.0, used.pss / 1024.0);
-    std::printf("| floor: bare Qt D-Bus service | %.1f | %.1f | |\n", floor.rss / 1024.0,
-                floor.pss / 1024.0);
+    std::printf("| started, first query answered | %.1f | %.1f | RSS < 10 |\n", started.rss / 1024.0,
+                started.pss / 1024.0);
+    std::printf("| after %d rounds of queries | %.1f | %.1f | RSS < 10 |\n", rounds, used.rss / 1024.0,
+                used.pss / 1024.0);
+    std::printf("| floor: bare Qt D-Bus service | %.1f | %.1f | |\n", floor.rss / 1024.0, floor.pss / 1024.0);
     StopService();
     return 0;
 }

@@ -18,10 +18,8 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--query", "-q", Action::Query, Value::Optional},
-    {"--batch", "", Action::Batch, Value::None},
-    {"--list", "", Action::List, Value::Optional},
-    {"--help", "-h", Action::Help, Value::None},
+    {"--query", "-q", Action::Query, Value::Optional}, {"--batch", "", Action::Batch, Value::None},
+    {"--list", "", Action::List, Value::Optional},     {"--help", "-h", Action::Help, Value::None},
     {"--version", "", Action::Version, Value::None},
 };
 

@@ -123,12 +123,10 @@ std::string QuotedForShell(std::string_view text) {
 // A call of the first form without values waits for them; at a terminal
 // that silence looks like a hang, and "1 mile km" was most likely meant as
 // a phrase.
-void WriteWaitingHint(std::span<const std::string_view> arguments, const UnitPair& units,
-                      std::ostream& err) {
+void WriteWaitingHint(std::span<const std::string_view> arguments, const UnitPair& units, std::ostream& err) {
     const Category& category = *units.category;
-    err << kProgram << ": reading values to convert from "
-        << category.units[static_cast<std::size_t>(units.from)].name << " to "
-        << category.units[static_cast<std::size_t>(units.to)].name << " (" << category.caption
+    err << kProgram << ": reading values to convert from " << category.units[static_cast<std::size_t>(units.from)].name
+        << " to " << category.units[static_cast<std::size_t>(units.to)].name << " (" << category.caption
         << "), one a line, until Ctrl-D\n";
     if (!arguments[0].empty() && arguments[0].find_first_not_of("0123456789") == std::string_view::npos)
         err << kProgram << ": to read the words as a phrase instead: " << kProgram << " -q "
@@ -287,8 +285,8 @@ int AnswerBareWords(std::span<const std::string_view> arguments, std::ostream& o
         const std::string phraseLine = EscapedForTerminal(phraseError.Message());
         const std::string callLine = CallError(arguments).Diagnostic();
         out.flush();
-        const bool phraseFirst = StartsLikeANumber(arguments[0]) && !NamesACategory(arguments[0]) &&
-                                 !ReadsAsCallButForCategory(arguments);
+        const bool phraseFirst =
+            StartsLikeANumber(arguments[0]) && !NamesACategory(arguments[0]) && !ReadsAsCallButForCategory(arguments);
         if (phraseFirst) {
             err << kProgram << ": " << phraseLine << '\n';
             if (arguments.size() >= 3) err << kProgram << ": read as a call: " << callLine << '\n';
@@ -301,16 +299,12 @@ int AnswerBareWords(std::span<const std::string_view> arguments, std::ostream& o
     }
 }
 
-int RunCommand(const CommandLine& command, std::istream& in, std::ostream& out, std::ostream& err,
-               NumberMarks marks, bool inputIsTerminal) {
+int RunCommand(const CommandLine& command, std::istream& in, std::ostream& out, std::ostream& err, NumberMarks marks,
+               bool inputIsTerminal) {
     const std::span<const std::string_view> operands = command.operands;
     switch (command.action) {
-    case Action::Help:
-        out << HelpText(MEVRANO_DOC_DIR);
-        return kExitOk;
-    case Action::Version:
-        out << kProgram << ' ' << kProgramVersion << '\n' << kVersionNotice;
-        return kExitOk;
+    case Action::Help: out << HelpText(MEVRANO_DOC_DIR); return kExitOk;
+    case Action::Version: out << kProgram << ' ' << kProgramVersion << '\n' << kVersionNotice; return kExitOk;
     case Action::List:
         if (operands.size() > 1) throw UsageError("--list takes at most one CATEGORY");
         if (operands.empty())
@@ -372,7 +366,9 @@ void UsageError::WriteWhole(std::ostream& out, std::string_view source) const {
         out << Diagnostic();
         return;
     }
-    const auto write = [&out](std::string_view piece) { out.write(piece.data(), static_cast<std::streamsize>(piece.size())); };
+    const auto write = [&out](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    };
     EscapeForTerminal(before_, write);
     if (!quoting_) return;
     out << '\'';
@@ -390,8 +386,7 @@ const Category& ResolveCategory(std::string_view argument) {
 
 int ResolveUnit(const Category& category, std::string_view argument) {
     if (const auto index = FindUnitIndex(category, argument)) return *index;
-    if (const auto index = ParseIndex(argument); index && *index <= category.HighestIndex())
-        return *index;
+    if (const auto index = ParseIndex(argument); index && *index <= category.HighestIndex()) return *index;
     std::string after = " in category " + std::string(category.caption);
     if (const auto suggestion = SuggestUnitName(category, argument))
         after += "; did you mean \"" + std::string(*suggestion) + "\"?";
@@ -403,8 +398,7 @@ UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::
     return {&resolved, ResolveUnit(resolved, from), ResolveUnit(resolved, to)};
 }
 
-std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed,
-                        NumberMarks marks) {
+std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed, NumberMarks marks) {
     ShownConversion shown = ShowConversion(*units.category, units.from, units.to, value, marks);
     failed = shown.Failed();
     return failed ? "error: " + EscapedForTerminal(shown.error) : std::move(shown.result);
@@ -416,8 +410,7 @@ BatchLine SplitBatchLine(std::string_view line) {
     for (std::string_view& field : fields) {
         const std::size_t tab = rest.find('\t');
         if (tab == std::string_view::npos)
-            throw UsageError("malformed batch line ", line,
-                             " (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)");
+            throw UsageError("malformed batch line ", line, " (expected CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE)");
         field = rest.substr(0, tab);
         rest.remove_prefix(tab + 1);
     }
@@ -429,8 +422,8 @@ std::string_view WithoutLineEnd(std::string_view line) {
     return line;
 }
 
-int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err, NumberMarks marks, bool inputIsTerminal) {
+int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
+        NumberMarks marks, bool inputIsTerminal) {
     int exitCode = kExitUsage;
     try {
         exitCode = RunCommand(ReadCommandLine(arguments), in, out, err, marks, inputIsTerminal);
@@ -459,8 +452,8 @@ int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
     return exitCode;
 }
 
-int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int out,
-                     std::ostream& err, NumberMarks marks) {
+int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int out, std::ostream& err,
+                     NumberMarks marks) {
     FdOutputBuffer outBuffer(out);
     std::ostream outStream(&outBuffer);
     FdInputBuffer inBuffer(in, outStream);

@@ -79,8 +79,7 @@ UnitPair ResolveUnitPair(std::string_view category, std::string_view from, std::
 // The line the output box would show for the value text, or "error: " and
 // the error's display text escaped for a stream. Sets `failed` when the
 // value did not convert.
-std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed,
-                        NumberMarks marks = {});
+std::string ConvertLine(const UnitPair& units, std::string_view value, bool& failed, NumberMarks marks = {});
 
 // CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE, VALUE being everything after the third
 // tab. Throws UsageError for a line with fewer than three tabs.
@@ -99,12 +98,12 @@ std::string_view WithoutLineEnd(std::string_view line);
 // values are read and written with. Returns the exit code. Stops at the
 // first failed write. When the input is a terminal, a call that will wait
 // for values there says so on `err` first.
-int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err, NumberMarks marks = {}, bool inputIsTerminal = false);
+int Run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out, std::ostream& err,
+        NumberMarks marks = {}, bool inputIsTerminal = false);
 
 // Run over input and output descriptors, with large reads and writes; the
 // output is flushed whenever reading the input would wait.
-int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int out,
-                     std::ostream& err, NumberMarks marks = {});
+int RunOnDescriptors(std::span<const std::string_view> arguments, int in, int out, std::ostream& err,
+                     NumberMarks marks = {});
 
 }  // namespace mevrano::cli

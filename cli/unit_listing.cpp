@@ -47,8 +47,7 @@ const Category& ResolveListedCategory(std::string_view argument) {
     try {
         return ResolveCategory(argument);
     } catch (const UsageError&) {
-        throw UsageError("unknown category ", argument,
-                         " (a code 1 to 39, a caption or an English name; see --list)");
+        throw UsageError("unknown category ", argument, " (a code 1 to 39, a caption or an English name; see --list)");
     }
 }
 
@@ -63,8 +62,7 @@ void WriteUnitNameList(std::ostream& out) {
            "units apart, and blanks inside a name never do. The same lines come from\n"
            "`mevrano-convert --list CATEGORY`.\n";
     for (const Category& category : Categories()) {
-        out << "\n" << category.code << ' ' << category.caption << " (" << EnglishCategoryName(category)
-            << ")\n";
+        out << "\n" << category.code << ' ' << category.caption << " (" << EnglishCategoryName(category) << ")\n";
         ListUnits(category, out);
     }
     out << "\n"

@@ -59,8 +59,7 @@ const Category kCategories[kCategoryCount] = {
 // The checks below sit on every conversion; their failures are built out
 // of line so that the checks themselves stay a compare and a branch.
 [[noreturn, gnu::cold]] void ThrowIndexOutside(const Category& category, int index) {
-    throw std::out_of_range("unit index " + std::to_string(index) + " outside " +
-                            std::string(category.caption));
+    throw std::out_of_range("unit index " + std::to_string(index) + " outside " + std::string(category.caption));
 }
 
 [[noreturn, gnu::cold]] void ThrowNotFactorCategory(const Category& category) {

@@ -18,10 +18,10 @@ namespace mevrano {
 enum class ConversionKind { Factor, Temperature };
 
 struct Category {
-    int code;                        // 1 to 39
-    std::string_view button;         // the window's button for it, e.g. "BtnLength"
-    std::string_view caption;        // the button's text
-    std::string_view title;          // what the title label shows
+    int code;  // 1 to 39
+    std::string_view button;  // the window's button for it, e.g. "BtnLength"
+    std::string_view caption;  // the button's text
+    std::string_view title;  // what the title label shows
     std::span<const UnitRow> units;  // list order
     ConversionKind kind;
 

@@ -8,8 +8,7 @@
 namespace mevrano {
 
 void RaiseForNonFinite(Extended result) {
-    throw ArithmeticError(IsNan(result) ? ArithmeticError::Kind::InvalidOperation
-                                             : ArithmeticError::Kind::Overflow);
+    throw ArithmeticError(IsNan(result) ? ArithmeticError::Kind::InvalidOperation : ArithmeticError::Kind::Overflow);
 }
 
 void RaiseForZeroDivisor(Extended dividend) {

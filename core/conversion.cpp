@@ -55,14 +55,12 @@ Extended Convert(const Category& category, int from, int to, Extended value) {
     return ConvertByFactors(value, Factor(category, from), Factor(category, to));
 }
 
-std::string ConvertText(const Category& category, int from, int to, std::string_view input,
-                        NumberMarks marks) {
+std::string ConvertText(const Category& category, int from, int to, std::string_view input, NumberMarks marks) {
     if (input.empty()) return {};
     return FormatResult(Convert(category, from, to, ParseNumber(input, marks)), marks);
 }
 
-ShownConversion ShowConversion(const Category& category, int from, int to, std::string_view input,
-                               NumberMarks marks) {
+ShownConversion ShowConversion(const Category& category, int from, int to, std::string_view input, NumberMarks marks) {
     ShownConversion shown;
     if (input.empty()) return shown;
     if (const auto value = TryConvert(category, from, to, TryParseNumber(input, marks), input, shown.error))

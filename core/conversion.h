@@ -32,14 +32,13 @@ Extended Convert(const Category& category, int from, int to, Extended value);
 // The whole conversion from input text to the text the output box shows;
 // an empty input gives an empty result. Throws ConversionError or
 // ArithmeticError, having produced nothing.
-std::string ConvertText(const Category& category, int from, int to, std::string_view input,
-                        NumberMarks marks = {});
+std::string ConvertText(const Category& category, int from, int to, std::string_view input, NumberMarks marks = {});
 
 // A conversion as the window shows it: the output box's text, or the error
 // box's text when the value did not convert.
 struct ShownConversion {
     std::string result;  // empty when it failed, or when the input was empty
-    std::string error;   // the error's display text when it failed, else empty
+    std::string error;  // the error's display text when it failed, else empty
     bool Failed() const { return !error.empty(); }
 };
 

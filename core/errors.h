@@ -14,8 +14,7 @@ namespace mevrano {
 
 class MevranoError : public std::runtime_error {
 public:
-    explicit MevranoError(std::string message)
-        : std::runtime_error(message), message_(std::move(message)) {}
+    explicit MevranoError(std::string message) : std::runtime_error(message), message_(std::move(message)) {}
     // The whole message; what() would stop at a NUL byte typed into the text.
     const std::string& Message() const { return message_; }
     // The text of the error box: the message and its period.

@@ -23,8 +23,7 @@ bool SameEnglishName(std::string_view typed, std::string_view name) {
     return true;
 }
 
-void AppendAliasesOf(std::span<const UnitAlias> aliases, std::string_view unit,
-                     std::vector<std::string_view>& found) {
+void AppendAliasesOf(std::span<const UnitAlias> aliases, std::string_view unit, std::vector<std::string_view>& found) {
     for (const UnitAlias& alias : aliases)
         if (alias.unit == unit && alias.text != unit) found.push_back(alias.text);
 }
@@ -43,18 +42,14 @@ std::vector<std::string_view> UnitAliases(const Category& category, int index) {
 std::optional<std::string_view> SuggestUnitName(const Category& category, std::string_view typed) {
     const UnitNameIndex& index = UnitNameIndex::Shared();
     for (const UnitReading& reading : index.Read(typed))
-        if (reading.category == &category)
-            return category.units[static_cast<std::size_t>(reading.index)].name;
+        if (reading.category == &category) return category.units[static_cast<std::size_t>(reading.index)].name;
     // The nearest name over all categories is a hint only where this
     // category lists it; another category's unit would mislead.
-    if (const auto nearest = index.Nearest(typed); nearest && FindUnitIndex(category, *nearest))
-        return nearest;
+    if (const auto nearest = index.Nearest(typed); nearest && FindUnitIndex(category, *nearest)) return nearest;
     return std::nullopt;
 }
 
-std::string_view EnglishCategoryName(const Category& category) {
-    return CategoryEnglishNames[category.code - 1];
-}
+std::string_view EnglishCategoryName(const Category& category) { return CategoryEnglishNames[category.code - 1]; }
 
 std::optional<int> FindCategoryByEnglishName(std::string_view text) {
     for (int code = 1; code <= kCategoryCount; ++code)

@@ -120,7 +120,7 @@ bool Read(std::string_view text, char decimalMark, Extended& result) {
 // A value's significant digits, rounded as the formats want them.
 struct DecimalImage {
     std::array<char, kImageDigits> digits{};
-    int count = 0;     // no leading or trailing zeros; 0 for zero
+    int count = 0;  // no leading or trailing zeros; 0 for zero
     int exponent = 0;  // 10^(exponent-1) <= |value| < 10^exponent
     bool negative = false;
 

@@ -35,8 +35,7 @@ std::terminate_handler previousHandler = nullptr;
 // has no room left to make one.
 bool TerminatesForMemory() noexcept {
     const std::type_info* active = abi::__cxa_current_exception_type();
-    return active == nullptr || *active == typeid(std::bad_alloc) ||
-           *active == typeid(std::bad_array_new_length);
+    return active == nullptr || *active == typeid(std::bad_alloc) || *active == typeid(std::bad_array_new_length);
 }
 
 [[noreturn]] void Terminate() noexcept {

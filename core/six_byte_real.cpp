@@ -24,10 +24,9 @@ Extended SixByteReal::ToExtended() const {
     std::uint64_t word = 0;
     for (int i = 5; i >= 1; --i) word = (word << 8) | bytes[i];
     const bool negative = (word >> kFractionBits) & 1;
-    const std::uint64_t significand = (word & ((std::uint64_t{1} << kFractionBits) - 1)) |
-                                      (std::uint64_t{1} << kFractionBits);
-    const Extended magnitude =
-        ScaleByPowerOfTwo(static_cast<Extended>(significand), e - kExponentBias - kFractionBits);
+    const std::uint64_t significand =
+        (word & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits);
+    const Extended magnitude = ScaleByPowerOfTwo(static_cast<Extended>(significand), e - kExponentBias - kFractionBits);
     return negative ? -magnitude : magnitude;
 }
 

@@ -150,8 +150,8 @@ void UnitReadings::Add(UnitReading reading) {
     if (count_ < kMost) items_[count_++] = reading;
 }
 
-void UnitNameIndex::Add(std::string_view text, const Category& category, int index,
-                        bool catalogueName, bool caseMatters) {
+void UnitNameIndex::Add(std::string_view text, const Category& category, int index, bool catalogueName,
+                        bool caseMatters) {
     static const std::array<int, kCategoryCount + 1> ranks = RanksByCode();
     const FoldedName folded(text);
     const auto at = static_cast<std::uint32_t>(keys_.size());
@@ -180,8 +180,7 @@ int RequireUnit(const Category& category, std::string_view name, std::string_vie
 
 UnitNameIndex::UnitNameIndex() {
     for (const Category& category : Categories())
-        for (int i = 0; i <= category.HighestIndex(); ++i)
-            Add(category.units[i].name, category, i, true, false);
+        for (int i = 0; i <= category.HighestIndex(); ++i) Add(category.units[i].name, category, i, true, false);
     for (const CategoryWords& block : UnitAliasBlocks()) {
         const Category& category = CategoryByCode(block.code);
         for (const auto aliases : {block.aliases, block.sharedAliases})
@@ -191,11 +190,8 @@ UnitNameIndex::UnitNameIndex() {
         for (const std::string_view name : block.defaultTargets)
             defaultTargets_[block.code].push_back(RequireUnit(category, name, "default target"));
     }
-    const auto order = [this](const Entry& e) {
-        return std::tuple(Lowered(e), !e.catalogueName, e.rank, e.index);
-    };
-    std::sort(entries_.begin(), entries_.end(),
-              [&](const Entry& a, const Entry& b) { return order(a) < order(b); });
+    const auto order = [this](const Entry& e) { return std::tuple(Lowered(e), !e.catalogueName, e.rank, e.index); };
+    std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) { return order(a) < order(b); });
     MarkCaseCollisions();
     byLowered_.reserve(entries_.size());
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
@@ -208,13 +204,10 @@ UnitNameIndex::UnitNameIndex() {
 // alias row that insists on it, and names of different units that differ
 // only in letter case ("mW", "MW"; "ps", "PS") all match only as written.
 void UnitNameIndex::MarkCaseCollisions() {
-    const auto sameUnit = [](const Entry& a, const Entry& b) {
-        return a.category == b.category && a.index == b.index;
-    };
+    const auto sameUnit = [](const Entry& a, const Entry& b) { return a.category == b.category && a.index == b.index; };
     for (auto first = entries_.begin(); first != entries_.end();) {
-        const auto last = std::find_if(first, entries_.end(), [&](const Entry& e) {
-            return Lowered(e) != Lowered(*first);
-        });
+        const auto last =
+            std::find_if(first, entries_.end(), [&](const Entry& e) { return Lowered(e) != Lowered(*first); });
         bool collision = false;
         for (auto a = first; a != last; ++a) {
             for (auto b = first; b != last; ++b) {
@@ -290,8 +283,7 @@ std::optional<std::string_view> UnitNameIndex::Nearest(std::string_view name) co
         const std::u32string_view candidate(characters_.data() + entry.charactersAt, entry.characterCount);
         if (candidate.empty()) continue;
         const std::size_t m = typed.size(), n = candidate.size();
-        if ((m > n ? m - n : n - m) > allowance || LeastDistance(typedSet, entry.characterSet) > allowance)
-            continue;
+        if ((m > n ? m - n : n - m) > allowance || LeastDistance(typedSet, entry.characterSet) > allowance) continue;
         const auto score = std::tuple(EditDistance(typed, candidate, allowance), entry.rank, !entry.catalogueName);
         if (score < bestScore) {
             bestScore = score;
@@ -320,7 +312,8 @@ void ForEachKey(std::string_view text, Visit visit) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = Utf8At(text, i).length;
         std::copy_n(text.begin(), i, shorter.begin());
-        std::copy(text.begin() + static_cast<std::ptrdiff_t>(i + length), text.end(), shorter.begin() + static_cast<std::ptrdiff_t>(i));
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(i + length), text.end(),
+                  shorter.begin() + static_cast<std::ptrdiff_t>(i));
         visit(std::string_view(shorter.data(), text.size() - length));
         i += length;
     }

@@ -92,9 +92,7 @@ public:
     UnitReadings Read(std::string_view exact, std::string_view lowered) const;
 
     // The units a phrase without a target is answered in, as indices.
-    std::span<const int> DefaultTargets(const Category& category) const {
-        return defaultTargets_[category.code];
-    }
+    std::span<const int> DefaultTargets(const Category& category) const { return defaultTargets_[category.code]; }
 
     // The catalogue name of the unit one of whose names is nearest the
     // text by edit distance, when one is near enough to be a slip.
@@ -121,8 +119,7 @@ private:
         bool caseMatters;
     };
 
-    void Add(std::string_view text, const Category& category, int index, bool catalogueName,
-             bool caseMatters);
+    void Add(std::string_view text, const Category& category, int index, bool catalogueName, bool caseMatters);
     // Every name of five characters or more, by itself and by each text one
     // character shorter it holds: two names a slip apart share a key. Built
     // at the first slip looked up, as most runs never look one up.

@@ -27,8 +27,7 @@ using mevrano::cli::UsageError;
 
 [[noreturn]] void Fail(const char* what, std::string_view line, std::string_view output) {
     std::fprintf(stderr, "invariant broken: %s\n  line:   \"%.*s\"\n  output: \"%.*s\"\n", what,
-                 static_cast<int>(line.size()), line.data(), static_cast<int>(output.size()),
-                 output.data());
+                 static_cast<int>(line.size()), line.data(), static_cast<int>(output.size()), output.data());
     std::abort();
 }
 
@@ -45,9 +44,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // What the converter must answer for one line, from the core's own calls;
 // a bad category, unit or line shape is checked by its message's opening,
@@ -111,8 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int worstExit = mevrano::cli::kExitOk;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Expected expected = ExpectedFor(lines[i]);
-        const bool matches = expected.prefixOnly ? StartsWith(answers[i], expected.text)
-                                                 : answers[i] == expected.text;
+        const bool matches = expected.prefixOnly ? StartsWith(answers[i], expected.text) : answers[i] == expected.text;
         if (!matches) Fail("output line is not the documented answer", lines[i], answers[i]);
         if (expected.exitCode > worstExit) worstExit = expected.exitCode;
     }

@@ -19,8 +19,7 @@
 namespace {
 
 [[noreturn]] void Fail(const char* what, std::string_view text) {
-    std::fprintf(stderr, "invariant broken: %s in \"%.*s\"\n", what, static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "invariant broken: %s in \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
     std::abort();
 }
 
@@ -54,7 +53,8 @@ void CheckResultText(const std::string& out, char mark) {
         ++i;
         if (i < out.size() && out[i] == '-') ++i;
         const std::size_t start = i;
-        for (; i < out.size() && IsDigit(out[i]); ++i) {}
+        for (; i < out.size() && IsDigit(out[i]); ++i) {
+        }
         if (i == start) Fail("exponent without digits", out);
         if (out[start] == '0') Fail("exponent with a leading zero", out);
     }

@@ -33,8 +33,7 @@
 namespace {
 
 [[noreturn]] void Fail(const char* what, std::string_view text) {
-    std::fprintf(stderr, "invariant broken: %s in \"%.*s\"\n", what, static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "invariant broken: %s in \"%.*s\"\n", what, static_cast<int>(text.size()), text.data());
     std::abort();
 }
 
@@ -48,8 +47,10 @@ std::string FoldedFullWidth(std::string_view text) {
     std::string folded;
     for (std::size_t i = 0; i < text.size();) {
         const mevrano::Utf8Character c = mevrano::Utf8At(text, i);
-        if (const char ascii = mevrano::AsciiOfFullWidth(c.code)) folded += ascii;
-        else folded += text.substr(i, c.length);
+        if (const char ascii = mevrano::AsciiOfFullWidth(c.code))
+            folded += ascii;
+        else
+            folded += text.substr(i, c.length);
         i += c.length;
     }
     return folded;
@@ -68,9 +69,9 @@ std::vector<Typed> TypedNumbers(const std::string& text, mevrano::NumberMarks ma
             continue;
         }
         std::size_t end = i;
-        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == marks.decimal ||
-                                     text[end] == marks.grouping || text[end] == 'e' || text[end] == 'E' ||
-                                     text[end] == '-' || text[end] == '+'))
+        while (end < text.size() &&
+               ((text[end] >= '0' && text[end] <= '9') || text[end] == marks.decimal || text[end] == marks.grouping ||
+                text[end] == 'e' || text[end] == 'E' || text[end] == '-' || text[end] == '+'))
             ++end;
         // A decimal mark before the digits may be the number's (".11'2'").
         const bool markBefore = i > 0 && text[i - 1] == marks.decimal;
@@ -181,8 +182,8 @@ std::string ReadValue(const mevrano::PhraseAnswer& a, mevrano::NumberMarks marks
 // ("이백오십" 250, "삼십만" 300000), by the schoolbook rule: a digit times
 // the power after it, the group below 만 times 만, 억 or 조.
 std::vector<long double> SinoKoreanValues(std::string_view text) {
-    static const std::pair<std::string_view, int> digits[] = {
-        {"일", 1}, {"이", 2}, {"삼", 3}, {"사", 4}, {"오", 5}, {"육", 6}, {"칠", 7}, {"팔", 8}, {"구", 9}};
+    static const std::pair<std::string_view, int> digits[] = {{"일", 1}, {"이", 2}, {"삼", 3}, {"사", 4}, {"오", 5},
+                                                              {"육", 6}, {"칠", 7}, {"팔", 8}, {"구", 9}};
     static const std::pair<std::string_view, long double> small[] = {{"십", 10}, {"백", 100}, {"천", 1000}};
     static const std::pair<std::string_view, long double> large[] = {{"만", 1e4L}, {"억", 1e8L}, {"조", 1e12L}};
     std::vector<long double> values;
@@ -196,7 +197,8 @@ std::vector<long double> SinoKoreanValues(std::string_view text) {
             for (const auto& [word, value] : small)
                 if (syllable == word) group += (digit == 0 ? 1 : digit) * value, digit = 0, known = true;
             for (const auto& [word, value] : large)
-                if (syllable == word) total += (group + digit == 0 ? 1 : group + digit) * value, group = digit = 0, known = true;
+                if (syllable == word)
+                    total += (group + digit == 0 ? 1 : group + digit) * value, group = digit = 0, known = true;
             if (!known) break;
             values.push_back(total + group + digit);
         }
@@ -211,7 +213,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     if (!value) return !a.error.empty() && OutOfRange(FoldedFullWidth(typed), input, marks);
     const auto near = [&](long double x) { return x == *value || -x == *value; };
     std::vector<long double> counts = {0.5L, 0.25L, 100, 1000};  // "half", "a quarter", "백", "천"
-    for (int n = 0; n <= 10; ++n) counts.push_back(n);           // number words
+    for (int n = 0; n <= 10; ++n) counts.push_back(n);  // number words
     for (const Typed& t : numbers) counts.push_back(t.value);
     for (const long double x : counts)
         if (near(x) || near(x + 0.5L) || near(x - 0.5L)) return true;
@@ -225,8 +227,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
     };
     for (const Typed& t : numbers)
         for (int power = -12; power <= 24; ++power)
-            if (const auto y = Shifted(t, power, marks); y && close(*y))
-                return true;
+            if (const auto y = Shifted(t, power, marks); y && close(*y)) return true;
     if (GroupsAddUp(numbers, *value) || GroupsAddUpExactly(numbers, input)) return true;
     // A number word with large-number words against it ("삼만"), then maybe
     // a half more or a metric prefix's shift.
@@ -261,8 +262,7 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
             if (d.value != 0) parts.push_back(n.value / d.value);
     // or a whole number and a fraction typed one after another ("3 3/85h+13")
     for (std::size_t k = 0; k + 2 < numbers.size(); ++k)
-        if (numbers[k + 2].value != 0)
-            parts.push_back(numbers[k].value + numbers[k + 1].value / numbers[k + 2].value);
+        if (numbers[k + 2].value != 0) parts.push_back(numbers[k].value + numbers[k + 1].value / numbers[k + 2].value);
     // or a fraction sign, alone or after a whole number ("⅜m1mm", "134448⅗in 444443m")
     for (const mevrano::PhraseFraction& f : mevrano::PhraseFractions) {
         if (typed.find(f.text) == typed.npos) continue;
@@ -271,8 +271,9 @@ bool Understood(const mevrano::PhraseAnswer& a, std::string_view typed, mevrano:
         for (const Typed& n : numbers) parts.push_back(n.value + fraction);
     }
     // or a typed number shifted by large-number words ("101만'100'")
-    const bool multiplied = std::any_of(std::begin(mevrano::PhraseMultipliers), std::end(mevrano::PhraseMultipliers),
-                                        [&](const mevrano::PhraseMultiplier& m) { return typed.find(m.text) != typed.npos; });
+    const bool multiplied =
+        std::any_of(std::begin(mevrano::PhraseMultipliers), std::end(mevrano::PhraseMultipliers),
+                    [&](const mevrano::PhraseMultiplier& m) { return typed.find(m.text) != typed.npos; });
     for (const Typed& n : numbers)
         for (int power = 2; multiplied && power <= 16; ++power)
             if (const auto y = Shifted(n, power, marks)) parts.push_back(*y);
@@ -403,7 +404,8 @@ std::pair<long double, long double> SplitAsShown(const mevrano::Category& catego
     char text[64];
     std::snprintf(text, sizeof text, "%.*Lg", digits, total);
     const long double carried = mevrano::TryParseNumber(text).value_or(total);
-    const long double whole = std::trunc(mevrano::TryParseNumber(mevrano::FormatResult(total, marks), marks).value_or(total));
+    const long double whole =
+        std::trunc(mevrano::TryParseNumber(mevrano::FormatResult(total, marks), marks).value_or(total));
     long double rest = carried - whole;
     if (rest != 0 && std::signbit(rest) != std::signbit(carried)) rest = 0;
     return {whole, rest};
@@ -422,7 +424,8 @@ std::size_t ClaimAt(std::string_view text) {
     for (const std::string_view mark : {"=", "≈", "≒", " is ", " equals ", " about ", " 약 "}) {
         for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
             const std::string_view after = text.substr(at + mark.size());
-            if (digitIn(text.substr(0, at)) && std::any_of(after.begin(), after.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            if (digitIn(text.substr(0, at)) &&
+                std::any_of(after.begin(), after.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 first = std::min(first, at);
                 break;
             }
@@ -463,8 +466,8 @@ void CheckAnswer(const mevrano::PhraseAnswer& a, std::string_view text, mevrano:
     try {
         if (a.secondTo < 0 && a.toAdded != nullptr) {
             // A unit the lists lack as the target: the listed unit's count over the ratio.
-            const long double listed = mevrano::Convert(*a.category, a.from, a.to,
-                                                        mevrano::ParseNumber(mevrano::PhraseInputText(a, marks), marks));
+            const long double listed = mevrano::Convert(
+                *a.category, a.from, a.to, mevrano::ParseNumber(mevrano::PhraseInputText(a, marks), marks));
             result = mevrano::FormatResult(mevrano::Div(listed, mevrano::ParseNumber(a.toAdded->ratio)), marks);
         } else if (a.secondTo < 0) {
             result = mevrano::ConvertText(*a.category, a.from, a.to, mevrano::PhraseInputText(a, marks), marks);

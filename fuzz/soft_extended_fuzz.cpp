@@ -38,8 +38,7 @@ SoftExtended Canonical(const std::uint8_t* bytes) {
 
 void Check(const char* what, SoftExtended mine, long double x87) {
     const SoftExtended reference(x87);
-    if (mine.Significand() == reference.Significand() && mine.SignAndExponent() == reference.SignAndExponent())
-        return;
+    if (mine.Significand() == reference.Significand() && mine.SignAndExponent() == reference.SignAndExponent()) return;
     std::fprintf(stderr, "%s: %04x:%016llx, x87 %04x:%016llx\n", what, mine.SignAndExponent(),
                  static_cast<unsigned long long>(mine.Significand()), reference.SignAndExponent(),
                  static_cast<unsigned long long>(reference.Significand()));
@@ -64,19 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int16_t power;
     std::memcpy(&power, data + 21, 2);
     switch (data[0] % 7) {
-        case 0: Check("add", a + b, Hardware(a) + Hardware(b)); break;
-        case 1: Check("subtract", a - b, Hardware(a) - Hardware(b)); break;
-        case 2: Check("multiply", a * b, Hardware(a) * Hardware(b)); break;
-        case 3: Check("divide", a / b, Hardware(a) / Hardware(b)); break;
-        case 4: Check("scale", a.Scaled(power), __builtin_ldexpl(Hardware(a), power)); break;
-        case 5: {
-            const long double x = Hardware(a), y = Hardware(b);
-            const int mine = (a == b) | (a < b) << 1 | (a <= b) << 2 | (a > b) << 3;
-            const int x87 = (x == y) | (x < y) << 1 | (x <= y) << 2 | (x > y) << 3;
-            if (mine != x87) Check("compare", SoftExtended(mine), x87);
-            break;
-        }
-        default: CheckDecimal(a.Significand(), power % 5200); break;
+    case 0: Check("add", a + b, Hardware(a) + Hardware(b)); break;
+    case 1: Check("subtract", a - b, Hardware(a) - Hardware(b)); break;
+    case 2: Check("multiply", a * b, Hardware(a) * Hardware(b)); break;
+    case 3: Check("divide", a / b, Hardware(a) / Hardware(b)); break;
+    case 4: Check("scale", a.Scaled(power), __builtin_ldexpl(Hardware(a), power)); break;
+    case 5: {
+        const long double x = Hardware(a), y = Hardware(b);
+        const int mine = (a == b) | (a < b) << 1 | (a <= b) << 2 | (a > b) << 3;
+        const int x87 = (x == y) | (x < y) << 1 | (x <= y) << 2 | (x > y) << 3;
+        if (mine != x87) Check("compare", SoftExtended(mine), x87);
+        break;
+    }
+    default: CheckDecimal(a.Significand(), power % 5200); break;
     }
     return 0;
 }

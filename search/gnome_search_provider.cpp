@@ -33,8 +33,7 @@ QStringList GnomeSearchProvider::GetInitialResultSet(const QStringList& terms) {
         "GetInitialResultSet", [&] { return Search(terms); }, QStringList());
 }
 
-QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&,
-                                                       const QStringList& terms) {
+QStringList GnomeSearchProvider::GetSubsearchResultSet(const QStringList&, const QStringList& terms) {
     // The shell narrows its search as the user types, but a longer phrase
     // can name a different unit ("1 in" → "1 inch to cm"): its answers are
     // not a subset of the previous ones. A fresh reading costs microseconds.
@@ -57,8 +56,7 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
                     {QStringLiteral("gicon"), QString::fromLatin1(kIconName)},
                 };
                 // The shell copies this when the result is chosen.
-                if (!answer->result.empty())
-                    meta.insert(QStringLiteral("clipboardText"), FromUtf8(answer->result));
+                if (!answer->result.empty()) meta.insert(QStringLiteral("clipboardText"), FromUtf8(answer->result));
                 metas << meta;
             }
             return metas;
@@ -66,8 +64,7 @@ QList<QVariantMap> GnomeSearchProvider::GetResultMetas(const QStringList& identi
         QList<QVariantMap>());
 }
 
-void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&,
-                                         uint timestamp) {
+void GnomeSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint timestamp) {
     Answered("ActivateResult", [&] { service_.OpenWindow(identifier, timestamp); });
 }
 

@@ -38,16 +38,14 @@ void Copy(const QString& text) {
 
 QDBusArgument& operator<<(QDBusArgument& out, const RunnerMatch& match) {
     out.beginStructure();
-    out << match.id << match.text << match.iconName << match.type << match.relevance
-        << match.properties;
+    out << match.id << match.text << match.iconName << match.type << match.relevance << match.properties;
     out.endStructure();
     return out;
 }
 
 const QDBusArgument& operator>>(const QDBusArgument& in, RunnerMatch& match) {
     in.beginStructure();
-    in >> match.id >> match.text >> match.iconName >> match.type >> match.relevance >>
-        match.properties;
+    in >> match.id >> match.text >> match.iconName >> match.type >> match.relevance >> match.properties;
     in.endStructure();
     return in;
 }
@@ -103,12 +101,11 @@ RunnerActions KRunnerRunner::Actions() {
         "Actions",
         [&] {
             service_.Touch();
-            RunnerActions actions{{QString::fromLatin1(kOpenAction),
-                                   QStringLiteral("Mevrano에서 열기"),
-                                   QString::fromLatin1(kIconName)}};
+            RunnerActions actions{
+                {QString::fromLatin1(kOpenAction), QStringLiteral("Mevrano에서 열기"), QString::fromLatin1(kIconName)}};
             if (ClipboardRuns())
-                actions << RunnerAction{QString::fromLatin1(kCopyAction),
-                                        QStringLiteral("결과 복사"), QStringLiteral("edit-copy")};
+                actions << RunnerAction{QString::fromLatin1(kCopyAction), QStringLiteral("결과 복사"),
+                                        QStringLiteral("edit-copy")};
             return actions;
         },
         RunnerActions());

@@ -20,15 +20,12 @@ constexpr std::size_t kValueLimit = kPhraseLimit;
 // Before the names of units the lists lack, in an id; no number holds it.
 constexpr char kIdAddedMark = '#';
 
-std::string UnitName(const Category& category, int index) {
-    return std::string(category.units[index].name);
-}
+std::string UnitName(const Category& category, int index) { return std::string(category.units[index].name); }
 
 // `input` is the value as the window's input box takes it; `source` the
 // value as typed with its unit, and `toName` the target, as shown.
-LauncherAnswer Present(const Category& category, int from, int to, const std::string& input,
-                       const std::string& source, const std::string& toName, const std::string& result,
-                       const std::string& error) {
+LauncherAnswer Present(const Category& category, int from, int to, const std::string& input, const std::string& source,
+                       const std::string& toName, const std::string& result, const std::string& error) {
     LauncherAnswer entry;
     entry.id = AnswerId({category.code, from, to, input});
     const std::string caption = " · " + std::string(category.caption);
@@ -51,8 +48,7 @@ bool ReadIndex(std::string_view& rest, int& number) {
     if (colon == std::string_view::npos) return false;
     const std::string_view digits = rest.substr(0, colon);
     if (digits.empty() || digits.size() > 3) return false;
-    const auto [end, status] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (status != std::errc() || end != digits.data() + digits.size()) return false;
     rest.remove_prefix(colon + 1);
     return true;
@@ -65,8 +61,7 @@ std::vector<LauncherAnswer> AnswerQuery(std::string_view text, NumberMarks marks
     // turns away at once what is too long or holds no number.
     try {
         std::vector<LauncherAnswer> entries;
-        for (const PhraseAnswer& answer : TryAnswerPhrase(text, marks))
-            entries.push_back(PresentAnswer(answer, marks));
+        for (const PhraseAnswer& answer : TryAnswerPhrase(text, marks)) entries.push_back(PresentAnswer(answer, marks));
         return entries;
     } catch (const std::exception&) {
         // Out of memory and the like: a launcher query answers nothing
@@ -80,8 +75,8 @@ LauncherAnswer PresentAnswer(const PhraseAnswer& answer, NumberMarks marks) {
     // An entry's id names one target: a result in two units is shown in
     // the first, as the window opens on it.
     if (answer.secondTo >= 0 && answer.error.empty())
-        return Present(*answer.category, answer.from, answer.to, input, PhraseSourceText(answer),
-                       PhraseToName(answer), FormatResult(answer.total, marks), answer.error);
+        return Present(*answer.category, answer.from, answer.to, input, PhraseSourceText(answer), PhraseToName(answer),
+                       FormatResult(answer.total, marks), answer.error);
     LauncherAnswer entry = Present(*answer.category, answer.from, answer.to, input, PhraseSourceText(answer),
                                    PhraseToName(answer), answer.result, answer.error);
     // Units the lists lack share the listed units' ids ("500 ml to cups"
@@ -92,8 +87,8 @@ LauncherAnswer PresentAnswer(const PhraseAnswer& answer, NumberMarks marks) {
 }
 
 std::string AnswerId(const AnswerKey& key) {
-    return std::to_string(key.category) + ':' + std::to_string(key.from) + ':' +
-           std::to_string(key.to) + ':' + key.value;
+    return std::to_string(key.category) + ':' + std::to_string(key.from) + ':' + std::to_string(key.to) + ':' +
+           key.value;
 }
 
 namespace {
@@ -103,8 +98,7 @@ namespace {
 // window as one of its options.
 bool WindowTakesForAnOption(std::string_view value) {
     if (value.empty() || value.front() != '-') return false;
-    return value.size() == 1 ||
-           !((value[1] >= '0' && value[1] <= '9') || value[1] == '.' || value[1] == ',');
+    return value.size() == 1 || !((value[1] >= '0' && value[1] <= '9') || value[1] == '.' || value[1] == ',');
 }
 
 }  // namespace
@@ -112,12 +106,10 @@ bool WindowTakesForAnOption(std::string_view value) {
 std::optional<AnswerKey> ReadAnswerId(std::string_view id) {
     AnswerKey key;
     std::string_view rest = id.substr(0, id.find(kIdAddedMark));
-    if (!ReadIndex(rest, key.category) || !ReadIndex(rest, key.from) || !ReadIndex(rest, key.to))
-        return std::nullopt;
+    if (!ReadIndex(rest, key.category) || !ReadIndex(rest, key.from) || !ReadIndex(rest, key.to)) return std::nullopt;
     if (key.category < 1 || key.category > kCategoryCount) return std::nullopt;
     const Category& category = CategoryByCode(key.category);
-    if (key.from < 0 || key.from > category.HighestIndex() || key.to < 0 ||
-        key.to > category.HighestIndex())
+    if (key.from < 0 || key.from > category.HighestIndex() || key.to < 0 || key.to > category.HighestIndex())
         return std::nullopt;
     if (rest.empty() || rest.size() > kValueLimit || WindowTakesForAnOption(rest)) return std::nullopt;
     key.value = std::string(rest);

@@ -19,17 +19,17 @@ namespace mevrano {
 
 // One conversion as a launcher result.
 struct LauncherAnswer {
-    std::string id;           // names the conversion itself; see AnswerKey
-    std::string title;        // "9.917355 m²", or the error text
+    std::string id;  // names the conversion itself; see AnswerKey
+    std::string title;  // "9.917355 m²", or the error text
     std::string description;  // "3 평 = 9.917355 m² · 면적"
-    std::string result;       // the number alone, for the clipboard; empty on error
+    std::string result;  // the number alone, for the clipboard; empty on error
 };
 
 // What an answer's id holds: enough to open the window on it again, also
 // after the service has restarted and remembers nothing.
 struct AnswerKey {
     int category;  // category code
-    int from;      // unit indices
+    int from;  // unit indices
     int to;
     std::string value;  // as the window's input box takes it
 };

@@ -71,9 +71,9 @@ int RunService(int argc, char* argv[]) {
         return 1;
     }
 
-    SearchService service(LoadNumberMarks(), IdleMilliseconds(),
-                          WindowProgramFrom(QCoreApplication::applicationDirPath(),
-                                            QStringLiteral(MEVRANO_WINDOW_FROM_SEARCH)));
+    SearchService service(
+        LoadNumberMarks(), IdleMilliseconds(),
+        WindowProgramFrom(QCoreApplication::applicationDirPath(), QStringLiteral(MEVRANO_WINDOW_FROM_SEARCH)));
     GnomeSearchProvider::RegisterTypes();
     KRunnerRunner::RegisterTypes();
     QObject gnomeObject, runnerObject;
@@ -81,17 +81,14 @@ int RunService(int argc, char* argv[]) {
     new KRunnerRunner(&runnerObject, service);
     // The objects are in place before the name is taken, so the call that
     // started the service finds them.
-    if (!bus.registerObject(QString::fromLatin1(kGnomeObjectPath), &gnomeObject,
-                            QDBusConnection::ExportAdaptors) ||
-        !bus.registerObject(QString::fromLatin1(kKRunnerObjectPath), &runnerObject,
-                            QDBusConnection::ExportAdaptors)) {
+    if (!bus.registerObject(QString::fromLatin1(kGnomeObjectPath), &gnomeObject, QDBusConnection::ExportAdaptors) ||
+        !bus.registerObject(QString::fromLatin1(kKRunnerObjectPath), &runnerObject, QDBusConnection::ExportAdaptors)) {
         std::fprintf(stderr, "mevrano-search: cannot export the search objects\n");
         return 1;
     }
     const QString name = QString::fromLatin1(kSearchBusName);
-    const auto taken =
-        bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
-                                         QDBusConnectionInterface::DontAllowReplacement);
+    const auto taken = bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                                        QDBusConnectionInterface::DontAllowReplacement);
     // Another instance already answers: nothing to do.
     if (!taken.isValid() || taken.value() != QDBusConnectionInterface::ServiceRegistered) return 0;
 

@@ -23,8 +23,7 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-SearchService::SearchService(NumberMarks marks, int idleMilliseconds, QString windowProgram,
-                             QObject* parent)
+SearchService::SearchService(NumberMarks marks, int idleMilliseconds, QString windowProgram, QObject* parent)
     : QObject(parent), marks_(marks), windowProgram_(std::move(windowProgram)) {
     idleTimer_.setSingleShot(true);
     idleTimer_.setInterval(idleMilliseconds);
@@ -40,8 +39,7 @@ std::vector<LauncherAnswer> SearchService::Answer(const QString& text) {
     // long here is too long as bytes too; it is not even converted.
     if (static_cast<std::size_t>(text.size()) > kQueryLimit) return {};
     const QByteArray bytes = text.toUtf8();
-    std::vector<LauncherAnswer> answers =
-        AnswerQuery(std::string_view(bytes.constData(), bytes.size()), marks_);
+    std::vector<LauncherAnswer> answers = AnswerQuery(std::string_view(bytes.constData(), bytes.size()), marks_);
     Remember(answers);
     return answers;
 }
@@ -74,8 +72,7 @@ std::optional<LauncherAnswer> SearchService::Find(const QString& id) {
 bool SearchService::OpenWindow(const QString& id, uint timestamp) {
     Touch();
     const QByteArray bytes = id.toUtf8();
-    const std::optional<AnswerKey> key =
-        ReadAnswerId(std::string_view(bytes.constData(), bytes.size()));
+    const std::optional<AnswerKey> key = ReadAnswerId(std::string_view(bytes.constData(), bytes.size()));
     if (!key) return false;
     return StartWindow(WindowArguments(*key), timestamp);
 }
@@ -95,10 +92,9 @@ bool SearchService::StartWindow(const QStringList& arguments, uint timestamp) {
         // The time of the user's click, for an X window manager's focus
         // rules: a window opened by the user's choice gets the focus.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DESKTOP_STARTUP_ID"),
-                           QStringLiteral("mevrano-search-%1_TIME%2")
-                               .arg(QCoreApplication::applicationPid())
-                               .arg(timestamp));
+        environment.insert(
+            QStringLiteral("DESKTOP_STARTUP_ID"),
+            QStringLiteral("mevrano-search-%1_TIME%2").arg(QCoreApplication::applicationPid()).arg(timestamp));
         window.setProcessEnvironment(environment);
     }
     return window.startDetached();
@@ -113,8 +109,7 @@ QString WindowProgramFrom(const QString& serviceFolder, const QString& relativeP
 QStringList WindowArguments(const AnswerKey& key) {
     // The category settles which reading the window opens where two list
     // units of the same names.
-    QStringList arguments{QStringLiteral("--category"), QString::number(key.category),
-                          QStringLiteral("--query")};
+    QStringList arguments{QStringLiteral("--category"), QString::number(key.category), QStringLiteral("--query")};
     for (const std::string& word : WindowPhrase(key)) arguments << FromUtf8(word);
     return arguments;
 }

@@ -31,8 +31,7 @@ class SearchService : public QObject {
 
 public:
     // windowProgram: the program to start for an opened answer.
-    SearchService(NumberMarks marks, int idleMilliseconds, QString windowProgram,
-                  QObject* parent = nullptr);
+    SearchService(NumberMarks marks, int idleMilliseconds, QString windowProgram, QObject* parent = nullptr);
 
     // Answers for what the user typed; an empty list for anything that is
     // not a phrase. Each call counts as activity.

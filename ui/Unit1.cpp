@@ -41,20 +41,17 @@ constexpr int kItemHeight = 13;  // the least; taller where the font needs it
 
 // Each category's button, in code order; the grid places them in the
 // order of kCategoryGridOrder.
-constexpr std::array<QPushButton* FormControls::*, kCategoryCount> kCategoryButtons{
-    &FormControls::BtnLength,     &FormControls::BtnArea,       &FormControls::BtnVolume,
-    &FormControls::BtnFlow,       &FormControls::BtnTime,       &FormControls::BtnVel,
-    &FormControls::BtnMass,       &FormControls::BtnDensity,    &FormControls::BtnForce,
-    &FormControls::BtnEnergy,     &FormControls::BtnPower,      &FormControls::BtnPressure,
-    &FormControls::BtnAngle,      &FormControls::BtnLight,      &FormControls::BtnTemp,
-    &FormControls::BtnTempVel,    &FormControls::BtnTempXfer,   &FormControls::BtnTempGen,
-    &FormControls::BtnTempGiv,    &FormControls::BtnAngleSpeed, &FormControls::BtnViscosity,
-    &FormControls::BtnKinVisco,   &FormControls::BtnTorque,     &FormControls::BtnSWeight,
-    &FormControls::BtnSTension,   &FormControls::BtnSVolume,    &FormControls::BtnSHeat,
-    &FormControls::BtnMFlow,      &FormControls::BtnEnthalphy,  &FormControls::BtnEntrophy,
-    &FormControls::BtnDiffus,     &FormControls::BtnHeatCap,    &FormControls::BtnMagFlux,
-    &FormControls::BtnCapacitance, &FormControls::BtnCharge,    &FormControls::BtnAmpere,
-    &FormControls::BtnVolt,       &FormControls::BtnInduct,     &FormControls::BtnMagFld,
+constexpr std::array<QPushButton * FormControls::*, kCategoryCount> kCategoryButtons{
+    &FormControls::BtnLength,    &FormControls::BtnArea,        &FormControls::BtnVolume,  &FormControls::BtnFlow,
+    &FormControls::BtnTime,      &FormControls::BtnVel,         &FormControls::BtnMass,    &FormControls::BtnDensity,
+    &FormControls::BtnForce,     &FormControls::BtnEnergy,      &FormControls::BtnPower,   &FormControls::BtnPressure,
+    &FormControls::BtnAngle,     &FormControls::BtnLight,       &FormControls::BtnTemp,    &FormControls::BtnTempVel,
+    &FormControls::BtnTempXfer,  &FormControls::BtnTempGen,     &FormControls::BtnTempGiv, &FormControls::BtnAngleSpeed,
+    &FormControls::BtnViscosity, &FormControls::BtnKinVisco,    &FormControls::BtnTorque,  &FormControls::BtnSWeight,
+    &FormControls::BtnSTension,  &FormControls::BtnSVolume,     &FormControls::BtnSHeat,   &FormControls::BtnMFlow,
+    &FormControls::BtnEnthalphy, &FormControls::BtnEntrophy,    &FormControls::BtnDiffus,  &FormControls::BtnHeatCap,
+    &FormControls::BtnMagFlux,   &FormControls::BtnCapacitance, &FormControls::BtnCharge,  &FormControls::BtnAmpere,
+    &FormControls::BtnVolt,      &FormControls::BtnInduct,      &FormControls::BtnMagFld,
 };
 static_assert(kCategoryGridOrder.size() == kCategoryCount);
 
@@ -64,9 +61,7 @@ constexpr int kGridLeft = 8, kGridTop = 8, kGridStepX = 64, kGridStepY = 24;
 constexpr int kButtonWidth = 65, kButtonHeight = 25;
 constexpr int kFixedPitchButtons = 3;  // the first row uses the fixed-pitch face
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QStringList EveryUnitName() {
     QStringList names;
@@ -82,12 +77,10 @@ auto TForm1::Handle(Handler handler) {
     return [this, handler] { Guarded(this, handler); };
 }
 
-TForm1::TForm1(FormServices services, QWidget* parent)
-    : QMainWindow(parent), services_(std::move(services)) {
+TForm1::TForm1(FormServices services, QWidget* parent) : QMainWindow(parent), services_(std::move(services)) {
     setWindowTitle(Text(WindowTextOf("caption")));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont(QStringLiteral("굴림"), 13));
     BuildControls();
     BuildMenu();
@@ -133,14 +126,11 @@ void TForm1::BuildControls() {
     Label3 = PlainLabel(Panel3, "Label3", {}, {16, 4, 125, 29});
     Label3->setFont(WindowFont(QStringLiteral("굴림체"), 29, true));
     SetTitle(QStringLiteral("선택단위"));
-    BtnExit = Named(new QPushButton(ExitGlyph(), QStringLiteral("종료(&X)"), Panel3), "BtnExit",
-                    {280, 8, 73, 28});
-    BitBtn1 = Named(new QPushButton(CalculatorGlyph(), QStringLiteral("계산기"), Panel3),
-                    "BitBtn1", {200, 8, 75, 28});
+    BtnExit = Named(new QPushButton(ExitGlyph(), QStringLiteral("종료(&X)"), Panel3), "BtnExit", {280, 8, 73, 28});
+    BitBtn1 = Named(new QPushButton(CalculatorGlyph(), QStringLiteral("계산기"), Panel3), "BitBtn1", {200, 8, 75, 28});
 
     Panel4 = Panel(client, "Panel4", {8, 8, 209, 41});
-    Button20 = Named(new QPushButton(Text(WindowTextOf("chooser")), Panel4), "Button20",
-                     {8, 8, 193, 25});
+    Button20 = Named(new QPushButton(Text(WindowTextOf("chooser")), Panel4), "Button20", {8, 8, 193, 25});
     Button20->setFont(WindowFont(QStringLiteral("굴림체"), 16));
 
     PnlCategory = Panel(client, "PnlCategory", {8, 56, 209, 329}, QFrame::Sunken);
@@ -154,8 +144,7 @@ void TForm1::BuildCategoryButtons() {
         const int row = static_cast<int>(place) / kGridColumns;
         auto* button = new QPushButton(Text(category.caption), PnlCategory);
         button->setObjectName(Text(category.button));
-        button->setGeometry(kGridLeft + column * kGridStepX, kGridTop + row * kGridStepY,
-                            kButtonWidth, kButtonHeight);
+        button->setGeometry(kGridLeft + column * kGridStepX, kGridTop + row * kGridStepY, kButtonWidth, kButtonHeight);
         if (place < kFixedPitchButtons) button->setFont(WindowFont(QStringLiteral("굴림체"), 13));
         this->*kCategoryButtons[category.code - 1] = button;
     }
@@ -198,14 +187,12 @@ void TForm1::ConnectHandlers() {
         if (CategoryByCode(code).kind == ConversionKind::Temperature)
             connect(button, &QPushButton::clicked, this, Handle([this] { BtnTempClick(); }));
         else
-            connect(button, &QPushButton::clicked, this,
-                    Handle([this, code] { CategoryClick(code); }));
+            connect(button, &QPushButton::clicked, this, Handle([this, code] { CategoryClick(code); }));
     }
     connect(ListBox1, &UnitList::userSelected, this, Handle([this] { ListBox1Click(); }));
     connect(ListBox2, &UnitList::userSelected, this, Handle([this] { ListBox1Click(); }));
     Edit1->installEventFilter(this);
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
-                          [this](QWidget*, QWidget* now) { NoteFocus(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocus(now); });
     // A close-kind button: it closes the window without a handler of its own.
     connect(BtnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(BitBtn1, &QPushButton::clicked, this, Handle([this] { MenuCalculatorClick(); }));
@@ -313,9 +300,7 @@ void TForm1::ListBox1Click() {
     FocusInput();
 }
 
-void TForm1::Edit1Enter() {
-    Edit1->setSelection(0, static_cast<int>(Edit1->text().size()));
-}
+void TForm1::Edit1Enter() { Edit1->setSelection(0, static_cast<int>(Edit1->text().size())); }
 
 void TForm1::Edit1KeyPress(QChar key) {
     if (key != u'\r') return;
@@ -336,9 +321,7 @@ void TForm1::N5Click() {
     if (services_.memory) AboutCommand(this, *services_.memory, Marks());
 }
 
-void TForm1::BtnExitClick() {
-    close();
-}
+void TForm1::BtnExitClick() { close(); }
 
 // Each step goes the way the user's own would: the category button's click,
 // the two units chosen, the value typed and Enter pressed.
@@ -356,8 +339,7 @@ void TForm1::OpenPhrase(const QString& phrase, int categoryCode) {
 
 // ---- helpers --------------------------------------------------------------
 
-void TForm1::ListBoxInit(std::span<const UnitRow> units, int highestIndex,
-                         const QString& title) {
+void TForm1::ListBoxInit(std::span<const UnitRow> units, int highestIndex, const QString& title) {
     ListBox1->clear();
     ListBox2->clear();
     for (int i = 0; i <= highestIndex; ++i) {
@@ -384,9 +366,7 @@ bool TForm1::ReadInput() {
     return true;
 }
 
-void TForm1::ShowOutput() {
-    Edit2->setText(QString::fromStdString(FormatResult(OutputValue, Marks())));
-}
+void TForm1::ShowOutput() { Edit2->setText(QString::fromStdString(FormatResult(OutputValue, Marks()))); }
 
 void TForm1::UnitXfer(const Category& category) {
     if (!ReadInput()) return;

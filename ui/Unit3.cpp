@@ -56,12 +56,11 @@ void NameFigure(QLabel* figure, const QLabel* caption) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner, platform::MemoryStatusSource& memory, NumberMarks marks)
-    : QDialog(owner) {
+TAboutBox::TAboutBox(QWidget* owner, platform::MemoryStatusSource& memory, NumberMarks marks) : QDialog(owner) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("이 프로그램은..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     setFont(WindowFont(QStringLiteral("굴림체"), 13));
     // The box takes the desktop's colours whole, like the main window, so

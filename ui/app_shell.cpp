@@ -30,8 +30,8 @@ QString ApplicationTitle(const QString& executablePath) {
     return stem.left(1) + stem.mid(1).toLower();
 }
 
-QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir,
-                     const QString& buildTreeHelpFile, const QString& installedHelpFromBinDir) {
+QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir, const QString& buildTreeHelpFile,
+                     const QString& installedHelpFromBinDir) {
     // Compared as canonical paths, so links to either folder do not matter.
     // Only the build's own output folder counts: an install prefix inside
     // the build tree is an installed tree.
@@ -61,8 +61,10 @@ QString PhraseFromArguments(const QStringList& arguments) {
     }
     QStringList words;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == kCategoryOption) ++i;  // its code is no word of the phrase
-        else if (!IsOption(arguments[i])) words << arguments[i];
+        if (arguments[i] == kCategoryOption)
+            ++i;  // its code is no word of the phrase
+        else if (!IsOption(arguments[i]))
+            words << arguments[i];
     }
     return words.join(QLatin1Char(' '));
 }
@@ -76,8 +78,7 @@ int PhraseCategoryFromArguments(const QStringList& arguments) {
 }
 
 bool DisplayAvailable() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
@@ -138,8 +139,7 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
     // The text may hold whatever the user typed: never read it as markup,
     // and show what would hide or turn around its words as escapes.
     const QString shown = QString::fromStdString(EscapedForDisplay(text.toStdString()));
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), shown,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -149,8 +149,7 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 bool LocaleWatcher::eventFilter(QObject* watched, QEvent* event) {
     // Qt forwards the announcement to every widget as well; reloading once
     // per announcement is enough.
-    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
-        marks_ = LoadNumberMarks();
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance()) marks_ = LoadNumberMarks();
     return QObject::eventFilter(watched, event);
 }
 

@@ -32,8 +32,8 @@ QString ApplicationTitle(const QString& executablePath);
 // program's own folder through the relative path between the installed
 // programs and the help ("../share/mevrano/mevrano-help.html"), so that an
 // installed tree works wherever its prefix is and wherever it is moved.
-QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir,
-                     const QString& buildTreeHelpFile, const QString& installedHelpFromBinDir);
+QString HelpFilePath(const QString& executableDir, const QString& buildOutputDir, const QString& buildTreeHelpFile,
+                     const QString& installedHelpFromBinDir);
 
 // The phrase the window is to open on, from the arguments after the
 // program's name (Qt's own already taken out): the words after --query or
@@ -103,8 +103,7 @@ bool Guarded(QWidget* owner, Handler&& handler) noexcept {
 // The watcher stays for the platforms whose Qt does pass the change on.
 class LocaleWatcher : public QObject {
 public:
-    explicit LocaleWatcher(NumberMarks& marks, QObject* parent = nullptr)
-        : QObject(parent), marks_(marks) {}
+    explicit LocaleWatcher(NumberMarks& marks, QObject* parent = nullptr) : QObject(parent), marks_(marks) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -34,8 +34,8 @@ protected:
 
 void ShowCalculatorWarning(QWidget* owner) {
     CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
-                          QStringLiteral("메모리가 부족하거나\n\n계산기파일이 없습니다.."),
-                          QMessageBox::NoButton, owner);
+                          QStringLiteral("메모리가 부족하거나\n\n계산기파일이 없습니다.."), QMessageBox::NoButton,
+                          owner);
     box.setObjectName(QStringLiteral("CalculatorWarning"));
     box.setTextFormat(Qt::PlainText);
     // Our own "OK" button, so the text stays as it is whatever translation

@@ -31,8 +31,7 @@ bool IsFixedPitchFamily(const QString& requestedFamily) {
 }
 
 QStringList FamilyChain(const QString& requestedFamily) {
-    return IsFixedPitchFamily(requestedFamily) ? Families(kFixedPitchFaces)
-                                               : Families(kProportionalFaces);
+    return IsFixedPitchFamily(requestedFamily) ? Families(kFixedPitchFaces) : Families(kProportionalFaces);
 }
 
 QFont WindowFont(const QString& requestedFamily, int pixelHeight, bool bold) {

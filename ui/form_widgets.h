@@ -28,8 +28,7 @@ inline QLabel* PlainLabel(QWidget* parent, const char* name, const QString& text
     return label;
 }
 
-inline QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry,
-                     QFrame::Shadow bevel = QFrame::Raised) {
+inline QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry, QFrame::Shadow bevel = QFrame::Raised) {
     auto* panel = Named(new QFrame(parent), name, geometry);
     panel->setFrameStyle(QFrame::Panel | bevel);
     return panel;

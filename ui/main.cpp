@@ -29,8 +29,7 @@ QString ProgramFolder(const char* argv0) {
 
 QString HelpFile(const char* argv0) {
     return mevrano::HelpFilePath(ProgramFolder(argv0), QStringLiteral(MEVRANO_BUILD_OUTPUT_DIR),
-                                 QStringLiteral(MEVRANO_HELP_FILE_BUILD),
-                                 QStringLiteral(MEVRANO_HELP_FILE_FROM_BIN));
+                                 QStringLiteral(MEVRANO_HELP_FILE_BUILD), QStringLiteral(MEVRANO_HELP_FILE_FROM_BIN));
 }
 
 void PrintUsage(const QString& helpFile) {

@@ -77,8 +77,7 @@ void UnitList::setCurrentRow(int row) {
     QListWidget::setCurrentRow(row);
 }
 
-QItemSelectionModel::SelectionFlags UnitList::selectionCommand(const QModelIndex& index,
-                                                               const QEvent*) const {
+QItemSelectionModel::SelectionFlags UnitList::selectionCommand(const QModelIndex& index, const QEvent*) const {
     // Ctrl and Space never toggle the row off; a press beside the items
     // changes nothing.
     if (!index.isValid()) return QItemSelectionModel::NoUpdate;

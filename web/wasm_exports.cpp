@@ -38,20 +38,17 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* mevrano_catalogue() { return Keep(mevrano::web::CatalogueJson()); }
 
-EMSCRIPTEN_KEEPALIVE const char* mevrano_convert(int code, int from, int to, const char* input,
-                                                 int length, const char* decimal,
-                                                 const char* grouping) {
-    return Keep(mevrano::web::ConvertJson(code, from, to, Typed(input, length),
-                                          Marks(decimal, grouping)));
+EMSCRIPTEN_KEEPALIVE const char* mevrano_convert(int code, int from, int to, const char* input, int length,
+                                                 const char* decimal, const char* grouping) {
+    return Keep(mevrano::web::ConvertJson(code, from, to, Typed(input, length), Marks(decimal, grouping)));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* mevrano_units(int code, int from, const char* input, int length,
-                                               const char* decimal, const char* grouping) {
+EMSCRIPTEN_KEEPALIVE const char* mevrano_units(int code, int from, const char* input, int length, const char* decimal,
+                                               const char* grouping) {
     return Keep(mevrano::web::UnitsJson(code, from, Typed(input, length), Marks(decimal, grouping)));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* mevrano_how(int code, int from, int to, const char* decimal,
-                                             const char* grouping) {
+EMSCRIPTEN_KEEPALIVE const char* mevrano_how(int code, int from, int to, const char* decimal, const char* grouping) {
     return Keep(mevrano::web::HowJson(code, from, to, Marks(decimal, grouping)));
 }
 

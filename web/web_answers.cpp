@@ -25,12 +25,8 @@ static_assert(kCategoryGridOrder.size() == kCategoryCount);
 // An object's members, written in the order they are added.
 class JsonObject {
 public:
-    JsonObject& Text(std::string_view name, std::string_view value) {
-        return Raw(name, JsonString(value));
-    }
-    JsonObject& Number(std::string_view name, int value) {
-        return Raw(name, std::to_string(value));
-    }
+    JsonObject& Text(std::string_view name, std::string_view value) { return Raw(name, JsonString(value)); }
+    JsonObject& Number(std::string_view name, int value) { return Raw(name, std::to_string(value)); }
     JsonObject& Raw(std::string_view name, const std::string& json) {
         text_ += text_.empty() ? "{" : ",";
         text_ += JsonString(name);
@@ -92,8 +88,8 @@ constexpr std::array<std::array<std::string_view, 4>, 4> kTemperatureFormulas{{
 
 // "1 FROM = RESULT TO".
 std::string OneIn(const Category& category, int from, int to, NumberMarks marks) {
-    return "1 " + std::string(category.units[from].name) + " = " +
-           ConvertText(category, from, to, "1", marks) + " " + std::string(category.units[to].name);
+    return "1 " + std::string(category.units[from].name) + " = " + ConvertText(category, from, to, "1", marks) + " " +
+           std::string(category.units[to].name);
 }
 
 std::string AnswerJson(const PhraseAnswer& answer, NumberMarks marks) {
@@ -141,8 +137,7 @@ std::string CatalogueJson() {
         .Close();
 }
 
-std::string ConvertJson(int code, int from, int to, std::string_view input,
-                        NumberMarks marks) noexcept {
+std::string ConvertJson(int code, int from, int to, std::string_view input, NumberMarks marks) noexcept {
     try {
         if (const auto bad = BadRequest(code, {from, to})) return ErrorJson(*bad);
         const Category& category = CategoryByCode(code);

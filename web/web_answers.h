@@ -19,8 +19,7 @@ std::string CatalogueJson();
 
 // {"result":TEXT} as the output box shows it (empty for an empty input), or
 // {"error":TEXT} as the error box shows it. Never throws.
-std::string ConvertJson(int code, int from, int to, std::string_view input,
-                        NumberMarks marks) noexcept;
+std::string ConvertJson(int code, int from, int to, std::string_view input, NumberMarks marks) noexcept;
 
 // The value in every unit of the category, as the output box would show
 // each: {"rows":[{"result":TEXT} or {"error":TEXT}, ...]} in list order (a

@@ -22,7 +22,7 @@ inline constexpr int kImageDigits = 18;
 
 struct EighteenDigits {
     std::uint64_t digits;  // 10^17 <= digits < 10^18
-    int exponent;          // 10^(exponent-1) <= |value| < 10^exponent
+    int exponent;  // 10^(exponent-1) <= |value| < 10^exponent
 };
 
 // integer·10^power rounded to nearest, ties to even, for a whole number

@@ -80,8 +80,7 @@ std::string ShortestText(Extended value) {
         for (const Uint128 step : {0, 1}) {
             const RoundedDigits candidate{nearest.digits + step, nearest.exponent};
             const DecimalDigits d = DigitsOf(candidate);
-            if (d.digits.size() > static_cast<std::size_t>(count) || !ReadsBackAs(candidate, count, value))
-                continue;
+            if (d.digits.size() > static_cast<std::size_t>(count) || !ReadsBackAs(candidate, count, value)) continue;
             const std::string plain = Plain(d), exponent = WithExponent(d);
             if (exponent.size() < plain.size()) return sign + exponent;
             // A whole number written plainly shows all its own digits, not

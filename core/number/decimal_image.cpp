@@ -35,8 +35,8 @@ Uint128 TopOfProduct(std::uint64_t significand, const Power128& power) {
 Uint192 Times(Uint128 a, std::uint64_t b) {
     const Uint128 low = Uint128{static_cast<std::uint64_t>(a)} * b;
     const Uint128 high = Uint128{static_cast<std::uint64_t>(a >> 64)} * b + (low >> 64);
-    return {{static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(high),
-             static_cast<std::uint64_t>(high >> 64)}};
+    return {
+        {static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(high), static_cast<std::uint64_t>(high >> 64)}};
 }
 
 // |value|·10^k as a whole part and a 64-bit fraction, with an error below
@@ -76,8 +76,7 @@ EighteenDigits FastEighteenDigits(ExtendedFields fields) {
             ++k;
             continue;
         }
-        const std::uint64_t distance =
-            scaled.fraction > kHalf ? scaled.fraction - kHalf : kHalf - scaled.fraction;
+        const std::uint64_t distance = scaled.fraction > kHalf ? scaled.fraction - kHalf : kHalf - scaled.fraction;
         if (distance <= kTooCloseToCall) break;
         const bool up = scaled.fraction > kHalf;
         if (up && scaled.whole == kImageLimit - 1) return {kLowestImage, kImageDigits - k + 1};

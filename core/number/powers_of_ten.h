@@ -13,7 +13,6 @@
 
 namespace mevrano {
 
-
 // 10^(kPowerStep·q) ≈ (high·2^64 + low)·2^binaryExponent with the top bit
 // of high set, rounded to nearest: off by at most half a unit of `low`.
 struct Power128 {
@@ -32,8 +31,7 @@ inline constexpr Power128 kPowersOfTenBySteps[] = {
 #include "core/number/format.h"
 #include "core/number/powers_of_ten.inc"
 };
-static_assert(std::size(kPowersOfTenBySteps) == kHighestStep - kLowestStep + 1,
-              "the table holds q = -250 to 250");
+static_assert(std::size(kPowersOfTenBySteps) == kHighestStep - kLowestStep + 1, "the table holds q = -250 to 250");
 
 // 10^r for r < 20, exact: 10^19 < 2^64.
 inline constexpr std::array<std::uint64_t, kPowerStep> kSmallPowersOfTen = [] {

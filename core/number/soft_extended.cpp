@@ -11,8 +11,8 @@
 namespace mevrano {
 namespace {
 
-constexpr bool kLongDoubleIsX87 = std::numeric_limits<long double>::digits == 64 &&
-                                  std::numeric_limits<long double>::max_exponent == 16384;
+constexpr bool kLongDoubleIsX87 =
+    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
 
 }  // namespace
 
@@ -23,7 +23,8 @@ SoftExtended::SoftExtended(long double value) {
     } else {
         const bool negative = std::signbit(value);
         if (std::isnan(value)) {
-            *this = FromBits(std::uint64_t{3} << 62, negative ? kExtendedExponentMask | kExtendedSignMask : kExtendedExponentMask);
+            *this = FromBits(std::uint64_t{3} << 62,
+                             negative ? kExtendedExponentMask | kExtendedSignMask : kExtendedExponentMask);
         } else if (std::isinf(value)) {
             *this = Infinity(negative);
         } else if (value == 0) {

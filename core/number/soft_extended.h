@@ -27,7 +27,7 @@ public:
 
     // Integers of up to 64 bits are exact.
     template <typename Integer>
-        requires std::is_integral_v<Integer>
+    requires std::is_integral_v<Integer>
     constexpr SoftExtended(Integer value) : SoftExtended(FromInteger(value)) {}
 
     // Rounded to nearest where long double carries more bits than 64.
@@ -52,7 +52,7 @@ public:
 
     // Toward zero; the value must fit the integer type.
     template <typename Integer>
-        requires std::is_integral_v<Integer>
+    requires std::is_integral_v<Integer>
     constexpr explicit operator Integer() const {
         const std::uint64_t magnitude = soft_extended::TruncatedMagnitude(Raw());
         return Negative() ? static_cast<Integer>(-static_cast<std::int64_t>(magnitude))
@@ -98,9 +98,7 @@ public:
     }
 
     // value·2^power, rounded as any result.
-    constexpr SoftExtended Scaled(int power) const {
-        return FromRaw(soft_extended::Scale(Raw(), power));
-    }
+    constexpr SoftExtended Scaled(int power) const { return FromRaw(soft_extended::Scale(Raw(), power)); }
 
     // The neighbouring value toward `to`: one unit in the last place, across
     // the subnormals and into infinity as the encodings run.
@@ -110,18 +108,18 @@ public:
         if (IsZero()) return FromBits(1, to.Negative() ? kExtendedSignMask : 0);
         // Magnitudes in order: subnormals, then each exponent's significands.
         const int exponent = BiasedExponent();
-        Uint128 ordinal =
-            (exponent == 0 ? 0 : static_cast<Uint128>(exponent - 1) << 63) + significand_;
+        Uint128 ordinal = (exponent == 0 ? 0 : static_cast<Uint128>(exponent - 1) << 63) + significand_;
         const bool away = (*this < to) != Negative();
         ordinal = away ? ordinal + 1 : ordinal - 1;
         const int next = ordinal < soft_extended::kTopBit ? 0 : static_cast<int>(ordinal >> 63);
-        const auto significand = static_cast<std::uint64_t>(
-            next == 0 ? ordinal : ordinal - (static_cast<Uint128>(next - 1) << 63));
+        const auto significand =
+            static_cast<std::uint64_t>(next == 0 ? ordinal : ordinal - (static_cast<Uint128>(next - 1) << 63));
         return FromBits(significand, static_cast<std::uint16_t>(next | (signAndExponent_ & kExtendedSignMask)));
     }
 
     static constexpr SoftExtended Infinity(bool negative = false) {
-        return FromBits(std::uint64_t{1} << 63, negative ? kExtendedExponentMask | kExtendedSignMask : kExtendedExponentMask);
+        return FromBits(std::uint64_t{1} << 63,
+                        negative ? kExtendedExponentMask | kExtendedSignMask : kExtendedExponentMask);
     }
 
 private:
@@ -129,8 +127,8 @@ private:
     static constexpr SoftExtended FromInteger(Integer value) {
         if constexpr (std::is_signed_v<Integer>) {
             const bool negative = value < 0;
-            const auto magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                                            : static_cast<std::uint64_t>(value);
+            const auto magnitude =
+                negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
             return FromRaw(soft_extended::OfInteger(magnitude, negative));
         } else {
             return FromRaw(soft_extended::OfInteger(static_cast<std::uint64_t>(value), false));
@@ -152,7 +150,8 @@ private:
             const int exponent = x.BiasedExponent() == 0 && (x.significand_ >> 63) != 0 ? 1 : x.BiasedExponent();
             return (static_cast<Uint128>(exponent) << 64) | x.significand_;
         };
-        if (Negative() != b.Negative()) return Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+        if (Negative() != b.Negative())
+            return Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
         if (magnitude(*this) == magnitude(b)) return std::partial_ordering::equivalent;
         return (magnitude(*this) < magnitude(b)) != Negative() ? std::partial_ordering::less
                                                                : std::partial_ordering::greater;
@@ -205,6 +204,8 @@ public:
     static constexpr T round_error() { return T::FromBits(std::uint64_t{1} << 63, 16382); }
     static constexpr T infinity() { return T::Infinity(); }
     static constexpr T quiet_NaN() { return T::FromBits(std::uint64_t{3} << 62, mevrano::kExtendedExponentMask); }
-    static constexpr T signaling_NaN() { return T::FromBits((std::uint64_t{1} << 63) | 1, mevrano::kExtendedExponentMask); }
+    static constexpr T signaling_NaN() {
+        return T::FromBits((std::uint64_t{1} << 63) | 1, mevrano::kExtendedExponentMask);
+    }
     static constexpr T denorm_min() { return T::FromBits(1, 0); }
 };

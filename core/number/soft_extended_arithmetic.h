@@ -93,7 +93,9 @@ constexpr Bits RoundAndPack(bool negative, int exponent, Uint128 bits) {
 // signalling one, else the larger significand, on a tie the positive one.
 constexpr Bits PropagateNan(Bits a, Bits b) {
     constexpr std::uint64_t quiet = std::uint64_t{1} << 62;
-    const auto isNan = [](Bits x) { return (x.signAndExponent & kExtendedExponentMask) == kMaxExponent && (x.significand << 1) != 0; };
+    const auto isNan = [](Bits x) {
+        return (x.signAndExponent & kExtendedExponentMask) == kMaxExponent && (x.significand << 1) != 0;
+    };
     const auto quieted = [](Bits x) { return Bits{x.significand | quiet, x.signAndExponent}; };
     if (!isNan(a)) return quieted(b);
     if (!isNan(b)) return quieted(a);
@@ -133,7 +135,8 @@ constexpr Bits SubtractMagnitudes(bool negative, const Unpacked& big, const Unpa
     const Uint128 difference = a - b;
     if (difference == 0) return Zero(false);  // x - x is +0 when rounding to nearest
     const auto high = static_cast<std::uint64_t>(difference >> 64);
-    const int zeros = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
+    const int zeros =
+        high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
     // A shift of more than one happens only where nothing was jammed.
     return RoundAndPack(negative, big.exponent + 1 - zeros, difference << zeros);
 }

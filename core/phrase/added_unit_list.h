@@ -14,12 +14,12 @@
 namespace mevrano {
 
 struct AddedUnitDefinition {
-    std::string name;              // as answers show it: "치(1/10 자)"
-    const Category* category;      // of the listed unit it is defined by
-    std::string_view unit;         // that unit, by its list name
-    std::string_view ratio;        // how many of it one is, exact decimal text
+    std::string name;  // as answers show it: "치(1/10 자)"
+    const Category* category;  // of the listed unit it is defined by
+    std::string_view unit;  // that unit, by its list name
+    std::string_view ratio;  // how many of it one is, exact decimal text
     std::vector<std::string_view> spellings;  // what a phrase may type
-    std::string condition;         // when it is read, where not by its spellings alone
+    std::string condition;  // when it is read, where not by its spellings alone
     std::string_view source;
 };
 

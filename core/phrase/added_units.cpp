@@ -48,7 +48,8 @@ public:
                 throw std::logic_error("added unit \"" + std::string(unit.name) + "\" names no listed unit \"" +
                                        std::string(unit.unit) + "\"");
             for (const std::string_view spelling : unit.spellings)
-                if (!spelling.empty()) spellings_.push_back({std::string(FoldedName(spelling).lowered()), &unit, &category, *index});
+                if (!spelling.empty())
+                    spellings_.push_back({std::string(FoldedName(spelling).lowered()), &unit, &category, *index});
             if (!unit.besideItsQuantity.empty())
                 beside_.push_back({std::string(FoldedName(unit.besideItsQuantity).exact()), &unit, &category, *index});
         }
@@ -83,9 +84,8 @@ public:
     // whose letter case matters.
     template <class Take>
     void ForEachSpellingBeside(FoldedSpan name, Take take) const {
-        if (name.exact.empty() || std::none_of(beside_.begin(), beside_.end(), [&](const Spelling& s) {
-                return s.key.front() == name.exact.front();
-            }))
+        if (name.exact.empty() || std::none_of(beside_.begin(), beside_.end(),
+                                               [&](const Spelling& s) { return s.key.front() == name.exact.front(); }))
             return;
         const std::string_view typed = TypedName(name.exact);
         for (const Spelling& s : beside_)
@@ -147,7 +147,6 @@ const AddedContextWord* ContextWordAt(std::string_view before) {
     return nullptr;
 }
 
-
 UnitReading ReadingOf(const Spelling& s) { return {s.category, s.index, static_cast<int>(s.unit - AddedUnits)}; }
 
 // A power of ten ("0.01", "10"), else 0 in `power` and false.
@@ -192,7 +191,8 @@ bool WriteProduct(std::string_view input, std::string_view ratio, NumberMarks ma
         number.remove_prefix(1);
     }
     const std::size_t exponentAt = number.find_first_of("eE");
-    const std::string_view exponent = exponentAt == std::string_view::npos ? std::string_view{} : number.substr(exponentAt);
+    const std::string_view exponent =
+        exponentAt == std::string_view::npos ? std::string_view{} : number.substr(exponentAt);
     std::string a, b;
     long aFraction = 0, bFraction = 0;
     if (!SplitDigits(number.substr(0, exponentAt), marks.decimal, a, aFraction) ||
@@ -239,9 +239,8 @@ UnitReadings WithAddedUnits(const UnitReadings& listed, FoldedSpan name, const W
     });
     if (count == 0) return listed;
     const std::span<const Spelling* const> found(matches, count);
-    const bool needsContext = std::any_of(found.begin(), found.end(), [](const Spelling* s) {
-        return s->unit->context != AddedContext::None;
-    });
+    const bool needsContext = std::any_of(found.begin(), found.end(),
+                                          [](const Spelling* s) { return s->unit->context != AddedContext::None; });
     const AddedContext context = needsContext ? before.Context() : AddedContext::None;
     UnitReadings readings;
     for (const Spelling* s : found)

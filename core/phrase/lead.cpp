@@ -52,13 +52,19 @@ Lead ReadLead(std::string_view text) {
                                         [&](const PhraseScaleWord& w) { return w.text == token; });
         const auto speed = std::find_if(std::begin(PhraseSpeedWords), std::end(PhraseSpeedWords),
                                         [&](const PhraseSpeedWord& w) { return w.text == token; });
-        if (scale != std::end(PhraseScaleWords)) lead.scale = scale->unit;
-        else if (speed != std::end(PhraseSpeedWords)) lead.speed = speed->text;
-        else if (token == PhraseBelowZero) lead.belowZero = true;
+        if (scale != std::end(PhraseScaleWords))
+            lead.scale = scale->unit;
+        else if (speed != std::end(PhraseSpeedWords))
+            lead.speed = speed->text;
+        else if (token == PhraseBelowZero)
+            lead.belowZero = true;
         // After words for what is measured, a dash parts them from the number ("room - 12 m2").
-        else if (IsMinusSign(token) && (named == 0 || markAfterNamed)) lead.minus = true;
-        else if (named > 0 && IsOneOfIgnoringCase(token, PhraseTargetMarks)) markAfterNamed = true;
-        else if (IsOneOfIgnoringCase(token, PhraseLeadWords)) continue;
+        else if (IsMinusSign(token) && (named == 0 || markAfterNamed))
+            lead.minus = true;
+        else if (named > 0 && IsOneOfIgnoringCase(token, PhraseTargetMarks))
+            markAfterNamed = true;
+        else if (IsOneOfIgnoringCase(token, PhraseLeadWords))
+            continue;
         else {
             // Bytes that are no text ("\xFF\xFE 1 inch") are not passed over.
             if (HasStrayByte(token)) lead.tooLong = true;
@@ -67,8 +73,10 @@ Lead ReadLead(std::string_view text) {
             ++named;
         }
     }
-    if (named > 0 && markAfterNamed) lead.target = text.substr(namedBegin, namedEnd - namedBegin);
-    else if (named > kMostMeasuredWords) lead.tooLong = true;
+    if (named > 0 && markAfterNamed)
+        lead.target = text.substr(namedBegin, namedEnd - namedBegin);
+    else if (named > kMostMeasuredWords)
+        lead.tooLong = true;
     return lead;
 }
 

@@ -43,8 +43,10 @@ bool EndsInConsonant(std::string_view text) {
     while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
     const char32_t code = Utf8At(text, at).code;
     if (code >= 0xAC00 && code <= 0xD7A3) return (code - 0xAC00) % 28 != 0;
-    if (code < 0x80 && IsAsciiDigit(static_cast<char>(code))) return std::string_view("013678").find(static_cast<char>(code)) != std::string_view::npos;
-    if (code < 0x80) return std::string_view("lmnr").find(LowerAscii(static_cast<char>(code))) != std::string_view::npos;
+    if (code < 0x80 && IsAsciiDigit(static_cast<char>(code)))
+        return std::string_view("013678").find(static_cast<char>(code)) != std::string_view::npos;
+    if (code < 0x80)
+        return std::string_view("lmnr").find(LowerAscii(static_cast<char>(code))) != std::string_view::npos;
     return true;
 }
 
@@ -87,7 +89,8 @@ std::string FailureMessage(const Reading& r, NumberMarks marks, MessageLanguage 
     case Failure::Empty: return std::string(texts.empty);
     case Failure::NoNumber: return FilledMessage(texts.noNumber, {QuotedText(r.phrase)});
     case Failure::MalformedNumber:
-        return FilledMessage(texts.malformedNumber, {QuotedText(r.word), QuotedName(std::string_view(&marks.decimal, 1))});
+        return FilledMessage(texts.malformedNumber,
+                             {QuotedText(r.word), QuotedName(std::string_view(&marks.decimal, 1))});
     case Failure::ZeroDenominator: return FilledMessage(texts.zeroDenominator, {QuotedText(r.word)});
     case Failure::TooManyWords:
         return FilledMessage(texts.tooManyWords, {std::to_string(kMostWords), QuotedText(r.number)});

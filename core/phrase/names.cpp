@@ -54,7 +54,8 @@ std::size_t EndingLength(std::string_view typed) {
 UnitReadings ReadRespelled(std::string_view exact, std::string_view lowered) {
     if (exact.ends_with(')')) {
         const std::size_t open = exact.find('(');
-        if (open != std::string_view::npos && open > 0) return ReadName({exact.substr(0, open), lowered.substr(0, open)});
+        if (open != std::string_view::npos && open > 0)
+            return ReadName({exact.substr(0, open), lowered.substr(0, open)});
     }
     const auto mark = [](char c) { return c == '.' || c == '-' || c == '_'; };
     if (std::none_of(exact.begin(), exact.end(), mark)) return {};
@@ -93,8 +94,7 @@ std::string_view SymbolOf(std::string_view lowered) {
 // "per" between them read as the name written with "/", each part as typed
 // or by its symbol ("km/hour", "km/h"; "m/s").
 UnitReadings ReadPerForm(std::string_view exact, std::string_view lowered) {
-    for (std::size_t at = lowered.find(PhrasePer); at != std::string_view::npos;
-         at = lowered.find(PhrasePer, at + 1)) {
+    for (std::size_t at = lowered.find(PhrasePer); at != std::string_view::npos; at = lowered.find(PhrasePer, at + 1)) {
         const std::size_t after = at + PhrasePer.size();
         if (at == 0 || after == lowered.size() || exact.size() + 1 > kRespelledLimit) continue;
         const std::string_view top = lowered.substr(0, at), bottom = lowered.substr(after);
@@ -139,10 +139,9 @@ UnitReadings ReadPartnered(FoldedSpan name, const UnitReadings& partner) {
 }
 
 bool IsPartneredName(std::string_view word) {
-    return std::any_of(std::begin(PhrasePartneredNames), std::end(PhrasePartneredNames),
-                       [&](const PhrasePartneredName& row) {
-                           return word.starts_with(row.text) && TypedName(word) == row.text;
-                       });
+    return std::any_of(
+        std::begin(PhrasePartneredNames), std::end(PhrasePartneredNames),
+        [&](const PhrasePartneredName& row) { return word.starts_with(row.text) && TypedName(word) == row.text; });
 }
 
 UnitReadings ReadName(FoldedSpan name) {

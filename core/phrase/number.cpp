@@ -20,8 +20,10 @@ public:
     NumberScanner(std::string_view text, NumberMarks marks) : text_(text), marks_(marks) {}
 
     NumberScan Scan() {
-        if (At('+') || At('-')) ++i_;
-        else if (text_.starts_with(kMinusSign)) i_ += kMinusSign.size();
+        if (At('+') || At('-'))
+            ++i_;
+        else if (text_.starts_with(kMinusSign))
+            i_ += kMinusSign.size();
         const std::size_t digitsBefore = i_;
         const std::size_t wholeDigits = SkipDigits();
         if (wholeDigits >= 1 && wholeDigits <= 3) SkipGroups();
@@ -49,8 +51,7 @@ private:
 
     void SkipGroups() {
         if (!GroupingUsable()) return;
-        while (At(marks_.grouping) && DigitAt(i_ + 1) && DigitAt(i_ + 2) && DigitAt(i_ + 3) &&
-               !DigitAt(i_ + 4))
+        while (At(marks_.grouping) && DigitAt(i_ + 1) && DigitAt(i_ + 2) && DigitAt(i_ + 3) && !DigitAt(i_ + 4))
             i_ += 4;
     }
 
@@ -87,8 +88,8 @@ std::size_t MinusSignLength(std::string_view text) {
 
 std::string_view MalformedNumber(std::string_view text) {
     std::size_t end = text.starts_with(kMinusSign) ? kMinusSign.size() : 0;
-    while (end < text.size() && (IsAsciiDigit(text[end]) || text[end] == '.' || text[end] == ',' ||
-                                 text[end] == '+' || text[end] == '-'))
+    while (end < text.size() &&
+           (IsAsciiDigit(text[end]) || text[end] == '.' || text[end] == ',' || text[end] == '+' || text[end] == '-'))
         ++end;
     return text.substr(0, end);
 }
@@ -107,8 +108,10 @@ std::string InputText(std::string_view typed, NumberMarks marks) {
 
 bool StartsWithDigits(std::string_view text, NumberMarks marks) {
     std::size_t i = 0;
-    if (text.starts_with(kMinusSign)) i = kMinusSign.size();
-    else if (!text.empty() && (text[0] == '+' || text[0] == '-')) i = 1;
+    if (text.starts_with(kMinusSign))
+        i = kMinusSign.size();
+    else if (!text.empty() && (text[0] == '+' || text[0] == '-'))
+        i = 1;
     if (i < text.size() && text[i] == marks.decimal) ++i;
     return i < text.size() && IsAsciiDigit(text[i]);
 }
@@ -129,8 +132,10 @@ void WrittenNumber::WriteNegative(std::string_view number) {
     const std::size_t length = std::min(number.size(), copy.size());
     std::copy_n(number.begin(), length, copy.begin());
     std::string_view rest(copy.data(), length);
-    if (const std::size_t minus = MinusSignLength(rest)) rest.remove_prefix(minus);
-    else if (rest.starts_with('+')) rest.remove_prefix(1);
+    if (const std::size_t minus = MinusSignLength(rest))
+        rest.remove_prefix(minus);
+    else if (rest.starts_with('+'))
+        rest.remove_prefix(1);
     text_.Clear();
     Append('-');
     Append(rest);
@@ -196,7 +201,9 @@ void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks 
     const std::string_view fraction = markAt == std::string_view::npos ? std::string_view{} : number.substr(markAt + 1);
     const long point = static_cast<long>(whole.size()) + power;
     const long count = static_cast<long>(whole.size() + fraction.size());
-    const auto digit = [&](long i) { return i < static_cast<long>(whole.size()) ? whole[i] : fraction[i - whole.size()]; };
+    const auto digit = [&](long i) {
+        return i < static_cast<long>(whole.size()) ? whole[i] : fraction[i - whole.size()];
+    };
     if (point > 96 || point < -96) {
         // Too many zeros to write out: the input box reads an exponent as well.
         Append(whole);
@@ -206,8 +213,9 @@ void WrittenNumber::WriteShifted(std::string_view typed, int power, NumberMarks 
         }
         Append('e');
         std::array<char, 24> digits;
-        Append({digits.data(), static_cast<std::size_t>(
-                                   std::to_chars(digits.data(), digits.data() + digits.size(), power).ptr - digits.data())});
+        Append({digits.data(),
+                static_cast<std::size_t>(std::to_chars(digits.data(), digits.data() + digits.size(), power).ptr -
+                                         digits.data())});
         return;
     }
     if (point <= 0) {

@@ -57,8 +57,10 @@ class NumberWordsAgainstUnits {
 public:
     NumberWordsAgainstUnits() {
         for (const std::string_view word : PhraseNumberWordsAgainstUnits) {
-            if (word.size() < kSyllable) anyShorter_ = true;
-            else firstSyllables_.push_back(FirstSyllable(word));
+            if (word.size() < kSyllable)
+                anyShorter_ = true;
+            else
+                firstSyllables_.push_back(FirstSyllable(word));
             firstBytes_[static_cast<unsigned char>(word[0])] = true;
         }
         const auto add = [this](std::string_view name) {
@@ -92,7 +94,9 @@ public:
 private:
     // The first three bytes, one Hangul syllable, as one number.
     static std::uint32_t FirstSyllable(std::string_view text) {
-        const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])); };
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i]));
+        };
         return byte(0) << 16 | byte(1) << 8 | byte(2);
     }
     std::array<bool, 256> firstBytes_{};

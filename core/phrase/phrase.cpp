@@ -29,8 +29,11 @@ using namespace phrasing;
 class Answers {
 public:
     Answers(const Reading& reading, NumberMarks marks, std::size_t count)
-        : value_(reading.number), before_(reading.before), input_(InputText(reading.number, marks)),
-          number_(TryParseNumber(input_, marks)), marks_(marks) {
+        : value_(reading.number),
+          before_(reading.before),
+          input_(InputText(reading.number, marks)),
+          number_(TryParseNumber(input_, marks)),
+          marks_(marks) {
         answers_.reserve(count);
     }
 
@@ -92,7 +95,8 @@ private:
         constexpr int kShownDigits = 7, kAllDigits = 18;
         int digits = kAllDigits;
         for (const int unit : {from, to})
-            if (const int carried = RoundedFactorDigits(category.units[unit].factor)) digits = std::min(digits, carried);
+            if (const int carried = RoundedFactorDigits(category.units[unit].factor))
+                digits = std::min(digits, carried);
         digits = std::max(digits, kShownDigits);
         const Extended shown = TryParseNumber(FormatResult(result, marks_), marks_).value_or(result);
         const Extended carried = TryParseNumber(GeneralText(result, digits)).value_or(result);
@@ -224,9 +228,8 @@ std::string PhraseAnswerLine(const PhraseAnswer& answer) {
 }
 
 const PhraseAnswer& AnswerInCategory(const std::vector<PhraseAnswer>& answers, int categoryCode) {
-    const auto named = std::find_if(answers.begin(), answers.end(), [&](const PhraseAnswer& a) {
-        return a.category->code == categoryCode;
-    });
+    const auto named = std::find_if(answers.begin(), answers.end(),
+                                    [&](const PhraseAnswer& a) { return a.category->code == categoryCode; });
     return named != answers.end() ? *named : answers.front();
 }
 

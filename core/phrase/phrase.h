@@ -24,11 +24,11 @@ struct AddedUnit;
 // One reading of a phrase, converted.
 struct PhraseAnswer {
     const Category* category;  // the category both units belong to
-    int from;                  // unit indices in the category's list order
+    int from;  // unit indices in the category's list order
     int to;
-    std::string value;   // the number as the user typed it
+    std::string value;  // the number as the user typed it
     std::string result;  // the output box's text; empty when the value failed
-    std::string error;   // the error box's text when it failed, else empty
+    std::string error;  // the error box's text when it failed, else empty
     // A result in two units ("1.78 m to ft in"): `result` is the whole count
     // of `to` and `remainder` the rest in `secondTo`; -1 and empty
     // otherwise. `total` is the value in `to` alone, unrounded, for a client

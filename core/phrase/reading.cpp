@@ -61,8 +61,11 @@ bool ShareACategory(const UnitReadings& from, const UnitReadings& to) {
 class SplitSearch {
 public:
     SplitSearch(const Words& words, const Shaped& shaped, Reading& reading)
-        : words_(words), quantity_(shaped.quantity), before_(shaped.before),
-          unitAgainstNumber_(shaped.unitAgainstNumber), reading_(reading) {}
+        : words_(words),
+          quantity_(shaped.quantity),
+          before_(shaped.before),
+          unitAgainstNumber_(shaped.unitAgainstNumber),
+          reading_(reading) {}
 
     void Run() {
         if (Search()) return;
@@ -120,7 +123,6 @@ private:
         }
         return false;
     }
-
 
     // The units source words 0 to s - 1 name, of the quantity the shaping
     // decided where it did.
@@ -328,7 +330,8 @@ Reading Read(std::string_view text, NumberMarks marks, ShapeRoom& room) {
         reading.word = shaped.word;
         return reading;
     }
-    const NumberScan number = shaped.numberEnd > 0 ? NumberScan{shaped.numberEnd, false} : ScanNumber(shaped.text, marks);
+    const NumberScan number =
+        shaped.numberEnd > 0 ? NumberScan{shaped.numberEnd, false} : ScanNumber(shaped.text, marks);
     if (number.end == 0) {
         reading.failure = Failure::NoNumber;
         return reading;

@@ -34,7 +34,7 @@ struct Reading {
     Failure failure = Failure::None;
     std::string_view phrase;  // trimmed
     std::string_view number;  // as typed
-    std::string_view word;    // the word a failure is about; the source's for DifferentThings
+    std::string_view word;  // the word a failure is about; the source's for DifferentThings
     std::string_view otherWord;  // the target's, for DifferentThings
     std::string_view before;  // the words before the value
     UnitReadings from;

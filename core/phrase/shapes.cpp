@@ -45,9 +45,7 @@ bool MayStartMultiplier(char c) {
     return bytes.Has(c);
 }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), IsAsciiDigit);
-}
+bool AllDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsAsciiDigit); }
 
 std::size_t DigitsEnd(std::string_view text, std::size_t i) {
     while (i < text.size() && IsAsciiDigit(text[i])) ++i;
@@ -213,8 +211,8 @@ public:
         if (statement && unit.empty() && statement->source.empty()) statement.reset();
         if (statement) {
             changed_ = true;
-            const std::size_t sourceEnd = static_cast<std::size_t>(statement->source.data() - rest.data()) +
-                                          statement->source.size();
+            const std::size_t sourceEnd =
+                static_cast<std::size_t>(statement->source.data() - rest.data()) + statement->source.size();
             return Write(unit, rest.substr(0, sourceEnd), lead.target, &*statement);
         }
         Shaped shaped;
@@ -477,7 +475,7 @@ bool MayHoldANumber(std::string_view text) {
         const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
         const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
         if (byte == 0xEF && next == 0xBC && third >= 0x90 && third <= 0x99) return true;  // full-width digit
-        if (byte == 0xC2 && next >= 0xBC && next <= 0xBE) return true;                   // ¼ ½ ¾
+        if (byte == 0xC2 && next >= 0xBC && next <= 0xBE) return true;  // ¼ ½ ¾
         if (byte == 0xE2 && next == 0x85 && third >= 0x90 && third <= 0x9E) return true;  // ⅐ to ⅞
     }
     // The words as the reader takes them: "a?mile" is "a mile".

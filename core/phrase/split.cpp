@@ -16,11 +16,11 @@ constexpr std::array<std::string_view, 2> kQuestionMarks = {"?", "\uFF1F"};
 const WordFilter& Fillers() {
     static const WordFilter filter = [] {
         WordFilter words;
-        for (const auto list : {std::span<const std::string_view>(PhraseFillerWords),
-                                std::span<const std::string_view>(PhraseParticles),
-                                std::span<const std::string_view>(PhraseClauseWords),
-                                std::span<const std::string_view>(PhraseMeasureWords),
-                                std::span<const std::string_view>(PhraseEnglishFillers)})
+        for (const auto list :
+             {std::span<const std::string_view>(PhraseFillerWords), std::span<const std::string_view>(PhraseParticles),
+              std::span<const std::string_view>(PhraseClauseWords),
+              std::span<const std::string_view>(PhraseMeasureWords),
+              std::span<const std::string_view>(PhraseEnglishFillers)})
             for (const std::string_view word : list) words.Add(word);
         return words;
     }();
@@ -33,9 +33,8 @@ const WordFilter& Fillers() {
 // before the lists are searched.
 bool IsFiller(std::string_view word) {
     if (!Fillers().MayHold(word)) return false;
-    return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles) ||
-           IsOneOf(word, PhraseClauseWords) || IsOneOf(word, PhraseMeasureWords) ||
-           IsOneOfIgnoringCase(word, PhraseEnglishFillers);
+    return IsOneOf(word, PhraseFillerWords) || IsOneOf(word, PhraseParticles) || IsOneOf(word, PhraseClauseWords) ||
+           IsOneOf(word, PhraseMeasureWords) || IsOneOfIgnoringCase(word, PhraseEnglishFillers);
 }
 
 std::string_view ConnectorSignAt(std::string_view text, std::size_t offset) {
@@ -75,8 +74,7 @@ bool Words::Split(std::string_view text) {
         }
         std::size_t end = i + ConnectorSignAt(text, i).size();
         if (end == i) {
-            while (end < text.size() &&
-                   (!MayStartConnectorSign(text[end]) || ConnectorSignAt(text, end).empty())) {
+            while (end < text.size() && (!MayStartConnectorSign(text[end]) || ConnectorSignAt(text, end).empty())) {
                 const Utf8Character next = Utf8At(text, end);
                 if (IsBlank(next.code)) break;
                 end += next.length;

@@ -34,9 +34,7 @@ inline bool IsConnectorWord(std::string_view word) {
                        [&](std::string_view c) { return EqualsIgnoringAsciiCase(word, c); });
 }
 
-inline bool IsConnector(std::string_view word) {
-    return IsConnectorWord(word) || IsOneOf(word, PhraseConnectorSigns);
-}
+inline bool IsConnector(std::string_view word) { return IsConnectorWord(word) || IsOneOf(word, PhraseConnectorSigns); }
 
 // A quick "no" for words of a list: bits for each length and first three
 // bytes, in lower case, that a listed word has. A word whose bit is clear
@@ -77,9 +75,7 @@ inline bool IsSeparator(std::string_view word) { return IsConnector(word) || IsF
 
 // Every connector sign starts with one of these bytes ("→" and "⇒" with
 // 0xE2); any other byte is ruled out without a look at the signs.
-inline bool MayStartConnectorSign(char byte) {
-    return byte == '-' || byte == '=' || byte == '>' || byte == '\xE2';
-}
+inline bool MayStartConnectorSign(char byte) { return byte == '-' || byte == '=' || byte == '>' || byte == '\xE2'; }
 
 // The connector sign that starts the text there, if any.
 std::string_view ConnectorSignAt(std::string_view text, std::size_t offset);

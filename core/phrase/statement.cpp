@@ -52,7 +52,8 @@ std::size_t ClaimedNumberAt(std::string_view rest) {
 }
 
 bool IsClaimWord(std::string_view token) {
-    return IsOneOfIgnoringCase(token, PhraseClaimWords) || (!token.empty() && ClaimSignLength(token, 0) == token.size());
+    return IsOneOfIgnoringCase(token, PhraseClaimWords) ||
+           (!token.empty() && ClaimSignLength(token, 0) == token.size());
 }
 
 bool EndsWithClaimParticle(std::string_view token) {
@@ -102,8 +103,10 @@ std::optional<Statement> ReadStatement(std::string_view rest, NumberMarks marks)
         if (token.empty()) break;
         const std::size_t end = i + token.size();
         if (!sourceEnd) {
-            if (IsClaimWord(token)) sourceEnd = i;
-            else if (EndsWithClaimParticle(token)) sourceEnd = end;
+            if (IsClaimWord(token))
+                sourceEnd = i;
+            else if (EndsWithClaimParticle(token))
+                sourceEnd = end;
         } else if (!IsClaimWord(token) && leadInAt == before.size()) {
             leadInAt = i;
         }

@@ -83,9 +83,10 @@ std::optional<std::pair<UnitReading, UnitReading>> Customary(const UnitReadings&
 std::size_t UnitWordEnd(std::string_view rest, std::size_t at) {
     std::size_t end = at;
     while (end < rest.size() && !IsBlankAt(rest, end)) end += Utf8At(rest, end).length;
-    const std::size_t digit = static_cast<std::size_t>(
-        std::find_if(rest.begin() + static_cast<std::ptrdiff_t>(at), rest.begin() + static_cast<std::ptrdiff_t>(end),
-                     IsAsciiDigit) - rest.begin());
+    const std::size_t digit =
+        static_cast<std::size_t>(std::find_if(rest.begin() + static_cast<std::ptrdiff_t>(at),
+                                              rest.begin() + static_cast<std::ptrdiff_t>(end), IsAsciiDigit) -
+                                 rest.begin());
     if (digit == at || digit == end || !ReadWord(rest.substr(at, end - at)).empty()) return end;
     return digit;
 }
@@ -117,7 +118,8 @@ bool NumberFollows(std::string_view rest, std::size_t end) {
 // no 5 ft 12 in followed by "-2"), and no number follows it ("6 ft 1 3"
 // would make the unsaid inch a cubic inch).
 bool UnitGoesUnsaid(std::string_view rest, const PartNumber& number) {
-    return number.apart && !NumberFollows(rest, number.end) && (number.end == rest.size() || IsBlankAt(rest, number.end));
+    return number.apart && !NumberFollows(rest, number.end) &&
+           (number.end == rest.size() || IsBlankAt(rest, number.end));
 }
 
 std::optional<Extended> PartValue(std::string_view typed, NumberMarks marks) {
@@ -197,8 +199,7 @@ std::optional<UnitParts> ReadUnitParts(std::string_view first, std::string_view 
         std::size_t end = second->end;
         UnitReadings last;
         last.Add(second->unit);
-        const std::optional<Part> third =
-            second->endsAClause ? std::nullopt : NextPart(rest, end, last, false, marks);
+        const std::optional<Part> third = second->endsAClause ? std::nullopt : NextPart(rest, end, last, false, marks);
         if (third) {
             // Three parts go largest first ("2 km 300 m 20 cm"); in another
             // order they are no one value.

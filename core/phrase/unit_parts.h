@@ -17,10 +17,10 @@
 namespace mevrano::phrasing {
 
 struct UnitParts {
-    Extended value;            // the parts added, in the last unit
-    std::string_view unit;     // the last unit's name: its list name, or an added unit's own
+    Extended value;  // the parts added, in the last unit
+    std::string_view unit;  // the last unit's name: its list name, or an added unit's own
     const Category* quantity;  // the parts', which the name may not tell ("분")
-    std::size_t end;           // of the last part in the text after the number
+    std::size_t end;  // of the last part in the text after the number
 };
 
 // The further parts after a number `first` and the text that follows it,

@@ -15,8 +15,7 @@ namespace mevrano {
 // Space, tab, no-break space, the thin and narrow no-break spaces and the
 // ideographic (full-width) space.
 inline bool IsBlank(char32_t code) {
-    return code == U' ' || code == U'\t' || code == 0xA0 || code == 0x2009 || code == 0x202F ||
-           code == 0x3000;
+    return code == U' ' || code == U'\t' || code == 0xA0 || code == 0x2009 || code == 0x202F || code == 0x3000;
 }
 
 // Every blank starts with one of these bytes; a character that starts with

@@ -17,13 +17,13 @@ bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0
 // Characters that show nothing, or turn the text after them around: a
 // quotation holding one looks like other words than it holds.
 bool IsHiddenOrReordering(char32_t code) {
-    return code == 0x061C                      // Arabic letter mark
+    return code == 0x061C  // Arabic letter mark
            || (code >= 0x200B && code <= 0x200F)  // zero-width characters, LRM, RLM
-           || code == 0x2028 || code == 0x2029    // line and paragraph separators
+           || code == 0x2028 || code == 0x2029  // line and paragraph separators
            || (code >= 0x202A && code <= 0x202E)  // embeddings and overrides
-           || code == 0x2060                      // word joiner
+           || code == 0x2060  // word joiner
            || (code >= 0x2066 && code <= 0x2069)  // isolates
-           || code == 0xFEFF;                     // zero-width no-break space
+           || code == 0xFEFF;  // zero-width no-break space
 }
 
 void AppendByteEscape(std::string& out, unsigned char byte) {

@@ -37,8 +37,7 @@ Utf8Character Utf8AtBeyondAscii(std::string_view text, std::size_t offset) {
         code = (code << 6) | (byte(i) & 0x3F);
     }
     constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return Stray(lead);
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return Stray(lead);
     return {code, length};
 }
 

@@ -10,7 +10,7 @@
 namespace mevrano {
 
 struct Utf8Character {
-    char32_t code;       // U+DC00 plus the byte for a byte that starts no character
+    char32_t code;  // U+DC00 plus the byte for a byte that starts no character
     std::size_t length;  // bytes taken, at least 1
 };
 

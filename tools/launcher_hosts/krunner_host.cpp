@@ -62,16 +62,15 @@ int main(int argc, char* argv[]) {
         for (const Plasma::QueryMatch& match : matches) {
             QStringList actions;
             for (QAction* a : manager.actionsForMatch(match)) actions << a->text();
-            std::printf("MATCH\t%s\t%s\t%s\t%d\t%.2f\t%s\n", qPrintable(queries[next]),
-                        qPrintable(match.text()), qPrintable(match.subtext()), int(match.type()),
-                        match.relevance(), qPrintable(actions.join(QLatin1Char('|'))));
+            std::printf("MATCH\t%s\t%s\t%s\t%d\t%.2f\t%s\n", qPrintable(queries[next]), qPrintable(match.text()),
+                        qPrintable(match.subtext()), int(match.type()), match.relevance(),
+                        qPrintable(actions.join(QLatin1Char('|'))));
         }
         if (matches.isEmpty()) std::printf("NONE\t%s\n", qPrintable(queries[next]));
         if (next == queries.size() - 1 && runIndex >= 0 && runIndex < matches.size()) {
             Plasma::QueryMatch match = matches[runIndex];
             for (QAction* a : manager.actionsForMatch(match))
-                if (a->data().toString() == action || a->text() == action)
-                    match.setSelectedAction(a);
+                if (a->data().toString() == action || a->text() == action) match.setSelectedAction(a);
             manager.run(match);
             std::printf("RUN\t%s\t%s\n", qPrintable(match.text()), qPrintable(action));
         }

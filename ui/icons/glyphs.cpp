@@ -12,9 +12,7 @@
 
 namespace mevrano {
 
-QIcon ProgramIcon() {
-    return QIcon(QPixmap(mevrano_32_xpm));
-}
+QIcon ProgramIcon() { return QIcon(QPixmap(mevrano_32_xpm)); }
 
 QIcon CalculatorGlyph() {
     QIcon icon{QPixmap(calculator_16_xpm)};
@@ -22,8 +20,6 @@ QIcon CalculatorGlyph() {
     return icon;
 }
 
-QIcon ExitGlyph() {
-    return QIcon(QPixmap(exit_16_xpm));
-}
+QIcon ExitGlyph() { return QIcon(QPixmap(exit_16_xpm)); }
 
 }  // namespace mevrano

@@ -10,8 +10,8 @@ namespace mevrano::platform {
 std::optional<QString> ParseJumpMacro(const QString& macro) {
     constexpr qsizetype kMaxMacroLength = 255;
     // anchoredPattern ends in \z, so a trailing line break does not match.
-    static const QRegularExpression kJumpId(QRegularExpression::anchoredPattern(
-        QStringLiteral(R"re(JumpID\("", *"([A-Za-z0-9_]+)"\))re")));
+    static const QRegularExpression kJumpId(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"re(JumpID\("", *"([A-Za-z0-9_]+)"\))re")));
     if (macro.size() > kMaxMacroLength) return std::nullopt;
     const QRegularExpressionMatch match = kJumpId.match(macro);
     if (!match.hasMatch()) return std::nullopt;

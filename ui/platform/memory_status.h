@@ -9,7 +9,7 @@
 namespace mevrano::platform {
 
 struct MemoryStatus {
-    std::uint64_t totalPhys = 0;   // bytes
+    std::uint64_t totalPhys = 0;  // bytes
     std::uint32_t memoryLoad = 0;  // percent of physical memory in use, 0 to 100
 };
 

@@ -22,17 +22,18 @@ QStringList AbsoluteFolders(const QString& searchPath) {
 
 }  // namespace
 
-PathCalculatorLauncher::PathCalculatorLauncher()
-    : PathCalculatorLauncher(qEnvironmentVariable("PATH")) {}
+PathCalculatorLauncher::PathCalculatorLauncher() : PathCalculatorLauncher(qEnvironmentVariable("PATH")) {}
 
-PathCalculatorLauncher::PathCalculatorLauncher(const QString& searchPath)
-    : folders_(AbsoluteFolders(searchPath)) {}
+PathCalculatorLauncher::PathCalculatorLauncher(const QString& searchPath) : folders_(AbsoluteFolders(searchPath)) {}
 
 const QStringList& PathCalculatorLauncher::KnownCalculators() {
     static const QStringList calculators{
-        QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-        QStringLiteral("galculator"),       QStringLiteral("qalculate-qt"),
-        QStringLiteral("qalculate-gtk"),    QStringLiteral("mate-calc"),
+        QStringLiteral("gnome-calculator"),
+        QStringLiteral("kcalc"),
+        QStringLiteral("galculator"),
+        QStringLiteral("qalculate-qt"),
+        QStringLiteral("qalculate-gtk"),
+        QStringLiteral("mate-calc"),
         QStringLiteral("xcalc"),
     };
     return calculators;

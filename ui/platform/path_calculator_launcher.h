@@ -13,8 +13,8 @@ namespace mevrano::platform {
 
 // What StartCalculator gives: a result below kLaunchSucceeded for each kind
 // of failure, and one above it when the calculator was started.
-inline constexpr int kLaunchStartFailed = 0;     // found, but the system would not start it
-inline constexpr int kLaunchFileNotFound = 2;    // no calculator on the path
+inline constexpr int kLaunchStartFailed = 0;  // found, but the system would not start it
+inline constexpr int kLaunchFileNotFound = 2;  // no calculator on the path
 inline constexpr int kLaunchStarted = 32;
 
 class PathCalculatorLauncher : public ProcessLauncher {

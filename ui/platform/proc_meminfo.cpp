@@ -26,9 +26,7 @@ std::optional<std::uint64_t> FieldKilobytes(std::string_view text, std::string_v
         std::string_view line = text.substr(lineStart, lineEnd - lineStart);
         lineStart = lineEnd + 1;
 
-        if (line.size() <= name.size() || line.substr(0, name.size()) != name ||
-            line[name.size()] != ':')
-            continue;
+        if (line.size() <= name.size() || line.substr(0, name.size()) != name || line[name.size()] != ':') continue;
         std::string_view rest = line.substr(name.size() + 1);
         const std::size_t digits = rest.find_first_not_of(' ');
         if (digits == std::string_view::npos) return std::nullopt;
@@ -39,8 +37,7 @@ std::optional<std::uint64_t> FieldKilobytes(std::string_view text, std::string_v
         if (error != std::errc() || end == rest.data()) return std::nullopt;
         std::string_view unit(end, rest.data() + rest.size() - end);
         if (unit != " kB" && unit != " kB\r") return std::nullopt;
-        if (kilobytes > std::numeric_limits<std::uint64_t>::max() / kBytesPerKilobyte)
-            return std::nullopt;
+        if (kilobytes > std::numeric_limits<std::uint64_t>::max() / kBytesPerKilobyte) return std::nullopt;
         return kilobytes;
     }
     return std::nullopt;

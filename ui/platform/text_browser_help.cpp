@@ -27,14 +27,13 @@ bool HasAnchor(const QTextDocument& document, const QString& name) {
 
 // A link inside the document ("#topic") carries nothing but a fragment.
 bool IsLinkWithinDocument(const QUrl& link) {
-    return link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty() &&
-           !link.hasQuery() && link.hasFragment();
+    return link.scheme().isEmpty() && link.host().isEmpty() && link.path().isEmpty() && !link.hasQuery() &&
+           link.hasFragment();
 }
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* owner)
-    : QDialog(owner), browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("도움말"));
     setModal(false);
@@ -74,8 +73,7 @@ TextBrowserHelpEngine::~TextBrowserHelpEngine() {
     if (QCoreApplication::instance()) delete window_.data();
 }
 
-int TextBrowserHelpEngine::Request(QWidget* owner, const QString& helpFile, Command command,
-                                   const QString& data) {
+int TextBrowserHelpEngine::Request(QWidget* owner, const QString& helpFile, Command command, const QString& data) {
     switch (command) {
     case HelpContents: return ShowContents(owner, helpFile);
     case HelpCommand: return RunMacro(data);

@@ -41,8 +41,7 @@ public:
     // HelpContents reads the help file and shows it; non-zero only when the
     // file could be read. HelpCommand runs JumpID("","topic") in the window
     // that is open; non-zero only when that window has the topic.
-    int Request(QWidget* owner, const QString& helpFile, Command command,
-                const QString& data) override;
+    int Request(QWidget* owner, const QString& helpFile, Command command, const QString& data) override;
 
     // The help window, while it exists.
     HelpWindow* Window() const { return window_; }
