@@ -13,7 +13,7 @@ build=${1:?usage: test_install_tree.sh BUILD_DIR VERSION APP_ID SEARCH_BUS_NAME 
 version=${2:?version}
 app_id=${3:?application ID}
 search_name=${4:?search service bus name}
-doc=${5:?the converter's documentation folder under the prefix}
+doc=${5:?documentation folder of the converter, under the prefix}
 
 tmp=$(mktemp -d -t mevrano-install.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
