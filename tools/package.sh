@@ -39,11 +39,16 @@ else
   tar -cf - --exclude='./build*' . | tar -xf - -C "$tree"
 fi
 
+# The entry is dated by the last commit (every file time in the packages is
+# the newest entry's), and never before the release it builds.
 if [[ -n $release ]]; then
+  released=$(dpkg-parsechangelog -S Timestamp)
+  built=$(git log -1 --format=%ct 2>/dev/null || echo 0)
+  ((built > released)) || built=$((released + 1))
   {
     printf '%s (%s) %s; urgency=medium\n\n' "$source" "$version" "$codename"
     printf '  * Built for Debian %s.\n\n' "$release"
-    printf ' -- %s  %s\n\n' "$(dpkg-parsechangelog -S Maintainer)" "$(dpkg-parsechangelog -S Date)"
+    printf ' -- %s  %s\n\n' "$(dpkg-parsechangelog -S Maintainer)" "$(date -R -u -d "@$built")"
     cat debian/changelog
   } >"$tree/debian/changelog"
 fi
