@@ -38,6 +38,8 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   tar -cf - --exclude='./build*' . | tar -xf - -C "$tree"
 fi
+# The source package keeps the tree's modes: the same whatever the umask.
+chmod -R u+rwX,go=rX "$tree"
 
 # The entry is dated by the last commit (every file time in the packages is
 # the newest entry's), and never before the release it builds.
