@@ -19,4 +19,7 @@ source tools/steps.sh
 steps_log build/logs/build.log
 step "build: configuring and compiling everything into ./build" bash tools/build.sh
 say "test: running every test"
+# The tests expect the UTF-8 locale of a desktop session; a bare login (su -,
+# ssh to a minimal system) may have none.
+[[ $(locale charmap 2>/dev/null) == UTF-8 ]] || export LANG=C.UTF-8
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
