@@ -77,27 +77,29 @@ fi
 wanted+=("${extras[@]}")
 
 SUDO=
-apt_get() {  # apt-get as root, with no questions, waiting for the lock
-  local options=(-o DPkg::Lock::Timeout=600 -o APT::Install-Recommends=false -y)
+apt_as_root() {  # TIMEOUT ARGUMENT...: apt-get as root, asking no questions
+  local options=(-o DPkg::Lock::Timeout="$1" -o APT::Install-Recommends=false -y)
+  shift
   if [[ -z $SUDO ]]; then
     DEBIAN_FRONTEND=noninteractive apt-get "${options[@]}" "$@"
   else
     sudo DEBIAN_FRONTEND=noninteractive apt-get "${options[@]}" "$@"
-  fi 2>&1 | {
-    # Said once on the terminal when another package manager holds the lock.
-    told=
-    while IFS= read -r line; do
-      printf '%s\n' "$line"
-      if [[ -z $told && $line == *'Waiting for cache lock'* ]]; then
-        told=1
-        say "setup: another package manager is at work (${line#*held by }); waiting for it, up to 10 minutes"
-      fi
-    done
-  }
-  local status=${PIPESTATUS[0]}
-  if ((status != 0)) && grep -q 'Could not get lock' "$steps_file"; then
-    say "setup: the package manager stayed busy for 10 minutes: let it finish (or reboot) and run this again"
   fi
+}
+# apt-get as root. When another package manager holds the lock (apt would
+# wait without a word when its output is no terminal), says so and waits.
+apt_get() {
+  local attempt=$steps_file.apt status=0
+  apt_as_root 0 "$@" 2>&1 | tee "$attempt" || status=${PIPESTATUS[0]}
+  if ((status != 0)) && grep -q 'Could not get lock' "$attempt"; then
+    say "setup: another package manager is at work ($(sed -n 's/.*It is held by //p' "$attempt" | head -n1)); waiting for it, up to 10 minutes"
+    status=0
+    apt_as_root 600 "$@" 2>&1 | tee "$attempt" || status=${PIPESTATUS[0]}
+    if ((status != 0)) && grep -q 'Could not get lock' "$attempt"; then
+      say "setup: the package manager stayed busy for 10 minutes: let it finish (or reboot) and run this again"
+    fi
+  fi
+  rm -f "$attempt"
   return "$status"
 }
 
