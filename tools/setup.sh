@@ -134,8 +134,8 @@ planned=$(plan) && ! grep -q '^Inst ' <<<"$planned" || {
 }
 count=$(grep -c '^Inst ' <<<"$planned" || true)
 if ((count > 0)); then
-  # apt's own figures; answering no, it ends with status 1.
-  summary=$(${SUDO:+sudo} apt-get satisfy --assume-no --no-install-recommends "${profile[@]}" "${wanted[@]}" 2>/dev/null || true)
+  # apt's own figures, with no lock (it answers no, ending with status 1).
+  summary=$(${SUDO:+sudo} apt-get -o Debug::NoLocking=1 satisfy --assume-no --no-install-recommends "${profile[@]}" "${wanted[@]}" 2>/dev/null || true)
   download=$(sed -n 's/^Need to get \([^ ]* [kMG]*B\).*/\1/p' <<<"$summary")
   disk=$(sed -n 's/^After this operation, \([^ ]* [kMG]*B\).*/\1/p' <<<"$summary")
   step "setup: installing $count packages (${download:-?} to download, ${disk:-?} on disk)" \
