@@ -33,7 +33,7 @@ expected=(
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/man/man1/mevrano.1 share/man/man1/mevrano-convert.1 share/man/man1/mevrano-search.1
   share/bash-completion/completions/mevrano-convert
-  "$doc/cli.md" "$doc/unit-names.txt" "$doc/deliberate-values.md"
+  "$doc/cli.md" "$doc/unit-names.txt" "$doc/deliberate-values.md" "$doc/added_units.md"
   "share/dbus-1/services/$search_name.service"
   "share/gnome-shell/search-providers/$app_id.search-provider.ini"
   "share/krunner/dbusplugins/$search_name.desktop"
