@@ -5,12 +5,16 @@
 # REUSE.toml says it for the files that cannot carry a header. reuse before
 # 2.0 (Debian 12's 1.1.2) reads only the older .reuse/dep5, and newer ones
 # refuse a tree holding both: for an old reuse, the tree is linted from a
-# copy with a dep5 written from REUSE.toml.
+# copy with a dep5 written from REUSE.toml. Then debian/copyright must say
+# of every file what the REUSE data says (tools/debian_copyright.py).
 set -euo pipefail
 root=$(realpath "${1:-$(dirname "$0")/..}")
 major=$(reuse --version | sed -n 's/^reuse \([0-9]*\)\..*/\1/p')
+agrees() { python3 "$root/tools/debian_copyright.py" "$root/debian/copyright"; }
 if (( major >= 2 )); then
-  exec reuse --root "$root" lint
+  reuse --root "$root" lint
+  reuse --root "$root" spdx | agrees
+  exit
 fi
 
 copy=$(mktemp -d)
@@ -34,3 +38,4 @@ for note in config["annotations"]:
 PY
 rm "$copy/REUSE.toml"
 reuse --root "$copy" lint
+reuse --root "$copy" spdx | agrees

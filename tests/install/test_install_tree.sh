@@ -9,10 +9,11 @@
 # name the installed service and each other, also when several installs
 # run at once.
 set -euo pipefail
-build=${1:?usage: test_install_tree.sh BUILD_DIR VERSION APP_ID SEARCH_BUS_NAME}
+build=${1:?usage: test_install_tree.sh BUILD_DIR VERSION APP_ID SEARCH_BUS_NAME CONVERT_DOC_DIR}
 version=${2:?version}
 app_id=${3:?application ID}
 search_name=${4:?search service bus name}
+doc=${5:?documentation folder of the converter, under the prefix}
 
 tmp=$(mktemp -d -t mevrano-install.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
@@ -32,7 +33,7 @@ expected=(
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/man/man1/mevrano.1 share/man/man1/mevrano-convert.1 share/man/man1/mevrano-search.1
   share/bash-completion/completions/mevrano-convert
-  share/doc/mevrano/cli.md share/doc/mevrano/unit-names.txt share/doc/mevrano/deliberate-values.md
+  "$doc/cli.md" "$doc/unit-names.txt" "$doc/deliberate-values.md" "$doc/added_units.md"
   "share/dbus-1/services/$search_name.service"
   "share/gnome-shell/search-providers/$app_id.search-provider.ini"
   "share/krunner/dbusplugins/$search_name.desktop"

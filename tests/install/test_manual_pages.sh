@@ -8,8 +8,12 @@ set -uo pipefail
 (($# > 0)) || { echo "usage: test_manual_pages.sh PAGE..." >&2; exit 2; }
 failures=0
 for page in "$@"; do
-  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-  [[ -z $warnings ]] || { echo "FAIL: man $page: $warnings" >&2; failures=$((failures + 1)); }
+  # At a terminal's width and at lintian's (120), where tables break
+  # differently across pages.
+  for width in 80 120; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=$width man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || { echo "FAIL: man $page at width $width: $warnings" >&2; failures=$((failures + 1)); }
+  done
   warnings=$(groff -k -t -ww -man -Tutf8 -z "$page" 2>&1)
   [[ -z $warnings ]] || { echo "FAIL: groff $page: $warnings" >&2; failures=$((failures + 1)); }
   # Every section a manual of a command is looked up for.
