@@ -16,16 +16,21 @@ namespace {
 
 // The mark ("decimal" or "group") the POSIX locale `name` writes, when it is
 // one ASCII character; 0 otherwise, and for the C locale.
+// The body is JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(int, LocaleMarkFromNode, (const char* name, const char* part), {
-    const tag = UTF8ToString(name).replace(/ [.@].*$ /, "").replace("_", "-");
-    if (tag == = "" || tag == = "C" || tag == = "POSIX") return 0;
+    const tag = UTF8ToString(name).replace(/[.@].*$/, "").replace("_", "-");
+    if (tag === "" || tag === "C" || tag === "POSIX") return 0;
     try {
-        const found = new Intl.NumberFormat(tag).formatToParts(12345.5).find(p = > p.type == = UTF8ToString(part));
-        return found && found.value.length == = 1 && found.value.charCodeAt(0) < 128 ? found.value.charCodeAt(0) : 0;
+        const found = new Intl.NumberFormat(tag).formatToParts(12345.5)
+            .find(p => p.type === UTF8ToString(part));
+        return found && found.value.length === 1 && found.value.charCodeAt(0) < 128
+            ? found.value.charCodeAt(0) : 0;
     } catch (e) {
         return 0;
     }
 });
+// clang-format on
 
 // The first set one of LC_ALL, LC_NUMERIC and LANG, as the C library takes it.
 std::string NumericLocaleName() {
