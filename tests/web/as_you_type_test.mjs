@@ -6,7 +6,7 @@
 // only on Enter; the swap button exchanges the units and the values.
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
-import { openPage, referenceAnswer, sharedBrowser } from './page_harness.mjs';
+import { closeCheckingErrors, openPage, referenceAnswer, sharedBrowser } from './page_harness.mjs';
 
 const shared = sharedBrowser();
 let page;
@@ -15,10 +15,7 @@ let errors;
 beforeEach(async () => {
   ({ page, errors } = await openPage(shared.browser, shared.server.url));
 });
-afterEach(async () => {
-  assert.deepEqual(errors, [], 'the page reported errors');
-  await page.close();
-});
+afterEach(() => closeCheckingErrors({ page, errors }));
 
 const value = (id) => page.$eval(`#${id}`, (box) => box.value);
 const text = (id) => page.$eval(`#${id}`, (element) => element.textContent);

@@ -7,16 +7,13 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { afterEach, test } from 'node:test';
-import { openPage, phone, sharedBrowser, site } from './page_harness.mjs';
+import { closeCheckingErrors, openPage, phone, sharedBrowser, site } from './page_harness.mjs';
 
 const shared = sharedBrowser();
 let page;
 let errors;
 
-afterEach(async () => {
-  assert.deepEqual(errors, [], 'the page reported errors');
-  await page.close();
-});
+afterEach(() => closeCheckingErrors({ page, errors }));
 
 async function open(options) {
   ({ page, errors } = await openPage(shared.browser, shared.server.url, options));

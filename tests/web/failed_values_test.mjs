@@ -5,7 +5,7 @@
 // typed text reaches the converter whole, a NUL within it too.
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
-import { openPage, referenceBatch, referencePhraseInput, sharedBrowser } from './page_harness.mjs';
+import { closeCheckingErrors, openPage, referenceBatch, referencePhraseInput, sharedBrowser } from './page_harness.mjs';
 
 const shared = sharedBrowser();
 let page;
@@ -14,10 +14,7 @@ let errors;
 beforeEach(async () => {
   ({ page, errors } = await openPage(shared.browser, shared.server.url));
 });
-afterEach(async () => {
-  assert.deepEqual(errors, [], 'the page reported errors');
-  await page.close();
-});
+afterEach(() => closeCheckingErrors({ page, errors }));
 
 const value = (id) => page.$eval(`#${id}`, (box) => box.value);
 const text = (id) => page.$eval(`#${id}`, (element) => element.textContent);

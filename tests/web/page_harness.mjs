@@ -5,6 +5,7 @@
 // static host would, Debian's Chromium driven over the DevTools protocol,
 // a record of everything the page reports as an error, and the native
 // converter as the reference.
+import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -74,6 +75,12 @@ export function sharedBrowser() {
     await shared.server?.stop();
   });
   return shared;
+}
+
+// After a test: the page reported nothing, then it closes with its context.
+export async function closeCheckingErrors({ page, errors }) {
+  assert.deepEqual(errors, [], 'the page reported errors');
+  if (!page.isClosed()) await page.close();
 }
 
 // Every console error, uncaught exception and failed request of the page.

@@ -7,16 +7,13 @@
 // until cleared. Nothing else is stored.
 import assert from 'node:assert/strict';
 import { afterEach, test } from 'node:test';
-import { openPage, referenceAnswer, sharedBrowser } from './page_harness.mjs';
+import { closeCheckingErrors, openPage, referenceAnswer, sharedBrowser } from './page_harness.mjs';
 
 const shared = sharedBrowser();
 const opened = [];
 
 afterEach(async () => {
-  for (const { page, errors } of opened.splice(0)) {
-    assert.deepEqual(errors, [], 'the page reported errors');
-    if (!page.isClosed()) await page.close();
-  }
+  for (const shown of opened.splice(0)) await closeCheckingErrors(shown);
 });
 
 async function open(address = '', options = {}) {

@@ -6,16 +6,13 @@
 // under the result says how it is made. Both at a phone's width too.
 import assert from 'node:assert/strict';
 import { afterEach, test } from 'node:test';
-import { openPage, phone, referenceAnswer, referenceList, sharedBrowser } from './page_harness.mjs';
+import { closeCheckingErrors, openPage, phone, referenceAnswer, referenceList, sharedBrowser } from './page_harness.mjs';
 
 const shared = sharedBrowser();
 let page;
 let errors;
 
-afterEach(async () => {
-  assert.deepEqual(errors, [], 'the page reported errors');
-  await page.close();
-});
+afterEach(() => closeCheckingErrors({ page, errors }));
 
 async function open(options) {
   ({ page, errors } = await openPage(shared.browser, shared.server.url, options));

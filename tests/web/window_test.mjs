@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { afterEach, beforeEach, test } from 'node:test';
 import {
-  openPage, referenceAnswer, referenceList, referencePhrase, referencePhraseError, sharedBrowser,
+  closeCheckingErrors, openPage, referenceAnswer, referenceList, referencePhrase, referencePhraseError, sharedBrowser,
 } from './page_harness.mjs';
 
 // The window's grid order: the codes', with 24 and 25 in each other's places.
@@ -25,9 +25,8 @@ beforeEach(async () => {
   page.on('request', (request) => requests.push(request.url()));
 });
 afterEach(async () => {
-  assert.deepEqual(errors, [], 'the page reported errors');
   assert.deepEqual(requests, [], 'the page made requests after loading');
-  await page.close();
+  await closeCheckingErrors({ page, errors });
 });
 
 const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
