@@ -39,10 +39,8 @@ bool EndsInConsonant(std::string_view text) {
     std::size_t end = text.size();
     while (end > 0 && std::string_view("'\")]} ").find(text[end - 1]) != std::string_view::npos) --end;
     if (end == 0) return true;
-    std::size_t at = end - 1;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    const char32_t code = Utf8At(text, at).code;
-    if (code >= 0xAC00 && code <= 0xD7A3) return (code - 0xAC00) % 28 != 0;
+    const char32_t code = Utf8At(text, Utf8StartBefore(text, end)).code;
+    if (IsHangulSyllable(code)) return (code - 0xAC00) % 28 != 0;
     if (code < 0x80 && IsAsciiDigit(static_cast<char>(code)))
         return std::string_view("013678").find(static_cast<char>(code)) != std::string_view::npos;
     if (code < 0x80)

@@ -33,13 +33,8 @@ const PhraseNumberWord* NumberWordNamed(std::string_view text) {
 
 // One Hangul syllable is three bytes.
 constexpr std::size_t kSyllable = 3;
-constexpr char32_t kFirstSyllable = 0xAC00, kLastSyllable = 0xD7A3;
 
-bool IsOneSyllable(std::string_view name) {
-    if (name.size() != kSyllable) return false;
-    const char32_t code = Utf8At(name, 0).code;
-    return code >= kFirstSyllable && code <= kLastSyllable;
-}
+bool IsOneSyllable(std::string_view name) { return name.size() == kSyllable && IsHangulSyllable(Utf8At(name, 0).code); }
 
 // The first three bytes, one Hangul syllable, as one number.
 std::uint32_t FirstSyllableCode(std::string_view text) {

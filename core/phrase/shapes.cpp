@@ -76,8 +76,7 @@ struct NumberAt {
 bool IsHangulSyllableAt(std::string_view text, std::size_t i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0xEA || byte > 0xED) return false;
-    const char32_t code = Utf8At(text, i).code;
-    return code >= 0xAC00 && code <= 0xD7A3;
+    return IsHangulSyllable(Utf8At(text, i).code);
 }
 
 // "키180cm", "몸무게70kg": digits glued after a Hangul word start the value;

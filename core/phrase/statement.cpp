@@ -13,21 +13,7 @@
 namespace mevrano::phrasing {
 namespace {
 
-bool IsHangulSyllable(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
-
-// Where the character before `at` starts: continuation bytes are passed back over.
-std::size_t CharacterBefore(std::string_view text, std::size_t at) {
-    std::size_t i = at - 1;
-    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-    return i;
-}
-
-bool IsClaimSignAt(std::string_view text, std::size_t i) {
-    for (const std::string_view sign : PhraseClaimSigns)
-        if (text.substr(i).starts_with(sign)) return true;
-    return false;
-}
-
+// The length of the claim sign at `i`, 0 for none.
 std::size_t ClaimSignLength(std::string_view text, std::size_t i) {
     for (const std::string_view sign : PhraseClaimSigns)
         if (text.substr(i).starts_with(sign)) return sign.size();
@@ -42,9 +28,9 @@ std::size_t ClaimedNumberAt(std::string_view rest) {
         std::size_t at = i;
         if (rest[at - 1] == '-' || rest[at - 1] == '+') --at;
         if (at == 0) continue;
-        const std::size_t before = CharacterBefore(rest, at);
+        const std::size_t before = Utf8StartBefore(rest, at);
         const Utf8Character c = Utf8At(rest, before);
-        if (IsBlank(c.code) || IsHangulSyllable(c.code) || IsClaimSignAt(rest, before)) return at;
+        if (IsBlank(c.code) || IsHangulSyllable(c.code) || ClaimSignLength(rest, before) != 0) return at;
         // A digit inside a word ("m2", "ft3") is the word's.
         return std::string_view::npos;
     }

@@ -27,4 +27,15 @@ inline Utf8Character Utf8At(std::string_view text, std::size_t offset) {
 // character decodes to a surrogate.
 inline bool IsStrayByte(const Utf8Character& c) { return c.code >= 0xDC00 && c.code <= 0xDCFF; }
 
+// A precomposed Hangul syllable, 가 to 힣.
+inline bool IsHangulSyllable(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
+
+// Where the character that ends before `at` starts (0 < at <= text's size):
+// continuation bytes are passed back over.
+inline std::size_t Utf8StartBefore(std::string_view text, std::size_t at) {
+    std::size_t i = at - 1;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+
 }  // namespace mevrano
